@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace game {
+using namespace engine;
+}  // namespace game
