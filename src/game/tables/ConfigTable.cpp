@@ -18,7 +18,7 @@ std::string ReadLocalTable(const std::string& name) {
 }
 
 std::string ReadTable(const std::string& name) {
-  if (DataManage::Instance().GetIsLocalData()) return ReadLocalTable(name);
+  if (DataManage::GetIsLocalData()) return ReadLocalTable(name);
   auto text = Resources::LoadText(TableText::loadPath + name);
   if (!text) Fail("The table " + name + " is missing");
   return std::move(*text);
