@@ -12,7 +12,7 @@ struct TextLayout;
 
 NAMED_ENUM(Align, Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight);
 
-/// Text with nested `<color=…>` tags. Without a size it takes its own; within one it wraps, then shrinks to fit.
+/// Text with `<color=…>`, `<b>` and `<size=…>` tags. It takes its own size, or wraps and shrinks to fit a given one.
 class Text : public Graphic, public Arranger {
  public:
   void Bind(Binder& bind) override;
@@ -24,6 +24,12 @@ class Text : public Graphic, public Arranger {
   /// Shows the text as it stands, tags and all; for what players wrote.
   void SetPlainText(std::string value);
   Vec2 PreferredSize();
+  /// The text without its tags.
+  std::string ShownText();
+  /// Whether it spills out of its rectangle, or had to shrink below 18 units to fit.
+  bool IsCramped();
+  /// The local middle of a caret before that code point of `ShownText`, or after the last one.
+  Vec2 CaretPosition(int index);
 
   float fontSize = 28;
   bool bold = false;
@@ -35,9 +41,14 @@ class Text : public Graphic, public Arranger {
   float lineSpacing = 1;
 
  private:
+  struct Cache;
+
+  const TextLayout& Layout();
+  Vec2 Origin();
+
   std::string text;
   bool markup = true;
-  std::shared_ptr<TextLayout> layout;
+  std::shared_ptr<Cache> cache;
 };
 
 }  // namespace engine
