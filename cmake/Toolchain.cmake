@@ -17,6 +17,8 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # Lets ccache reuse what was compiled against a precompiled header.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  # The stable_sort of libstdc++ 12 calls a function that the same library marks as deprecated.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(ZAVROSK_SANITIZE)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// Between UI nodes and screen points, which are pixels from the lower left corner. Each throws outside a canvas.
+
+Vec2 ScreenToLocal(AnyNode node, Vec2 screenPoint);
+/// The pixels that the node's rectangle spans.
+Rect ScreenRect(AnyNode node);
+
+/// Where a world point falls on the node's plane; not a number when the node is scaled to nothing.
+Vec2 ProjectToLocal(const Node& node, Vec3 world);
+/// The box around the node's rectangle, in the local space of `space`.
+Rect RectIn(const Node& space, const Node& node);
+
+}  // namespace engine
