@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Atlas;
+
+/// Draws what the main camera sees. It may outlive a run, but not the GL context.
+class FieldRenderer {
+ public:
+  explicit FieldRenderer(Atlas& atlas);
+  ~FieldRenderer();
+
+  /// Fills the bound framebuffer, which has that size and a depth buffer, and leaves any other GL state changed.
+  /// Without a camera it touches nothing and gives false.
+  bool Draw(Vec2 pixelSize);
+
+ private:
+  struct Passes;
+  std::unique_ptr<Passes> passes;
+};
+
+}  // namespace engine
