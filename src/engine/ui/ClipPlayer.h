@@ -5,12 +5,11 @@
 #include <string>
 
 #include "engine/core/Enum.h"
-#include "engine/scene/Element.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-struct UiClip;
+class UiClip;
 
 NAMED_ENUM(WhenDone, Stay, Hide, Destroy);
 
@@ -47,19 +46,20 @@ class ClipPlayer : public Component {
  private:
   friend struct ClipPlayers;
   struct Playback {
-    std::shared_ptr<const UiClip> clip;
+    std::shared_ptr<UiClip> clip;
+    int channel = 0;
     bool isLooping = false, hasEnded = false;
     float time = 0;
     int nextEvent = 0;
   };
 
+  void AttachClips();
   void Step();
-  void Advance(int channel, float seconds);
-  bool IsOn(int channel, const std::shared_ptr<Playback>& playback) const;
-  void Finish();
+  void Advance(Playback& playback);
+  bool IsCurrent(const Playback& playback) const;
+  void Finish(Playback& playback);
 
-  List<Element> definitions;
-  std::map<std::string, std::shared_ptr<const UiClip>> clips, skins;
+  std::map<std::string, std::shared_ptr<UiClip>> clips, skins;
   std::map<int, std::shared_ptr<Playback>> channels;
   std::string autoplay, skin;
   /// Whether the `autoplay` clip loops.

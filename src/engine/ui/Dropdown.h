@@ -23,13 +23,11 @@ class Dropdown : public Button {
 
  private:
   void Open();
-  void PlaceList(Node& list) const;
   void Close();
   void Show();
 
   List<std::string> options;
   int value = 0;
-  Ref<Text> caption;
   Ref<Node> popup;
 };
 

@@ -46,6 +46,7 @@ class InputField : public Component, public PressListener {
   float WidthOf(const std::u32string& characters) const;
   std::u32string Shown() const;
   void Show();
+  void ShowCaret(float x);
 
   std::string text, placeholder;
   float fontSize = 28;

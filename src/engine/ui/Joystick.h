@@ -15,6 +15,7 @@ class Joystick : public Component, public PressListener, public DragListener {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent&) override { Reset(); }
   void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent&) override { Reset(); }
 
   /// The knob's offset divided by the range.
   Vec2 Direction() const { return direction; }
@@ -33,6 +34,7 @@ class Joystick : public Component, public PressListener, public DragListener {
   Event<> onDrag;
 
  private:
+  void Touch(Vec2 screenPoint);
   void Aim(Vec2 screenPoint);
 
   Ref<Node> base, knob;

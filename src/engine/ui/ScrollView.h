@@ -46,18 +46,19 @@ class ScrollView : public Component, public DragListener, public WheelListener, 
  private:
   bool Scrolls(int axis) const;
   void AnchorContent();
+  void LayOut();
+  void FollowScrollbar(float value);
   /// How far the content has been scrolled right and down, and how far it can be.
   Vec2 Offset() const;
   Vec2 Range() const;
   void SetOffset(Vec2 offset);
   Vec2 Normalize(Vec2 offset) const;
   void Coast(int axis, float seconds);
-  bool Forward(PointerAction action, const PointerEvent& event) const;
 
   Ref<Node> content, forwardTo;
   Ref<Scrollbar> scrollbar;
-  Vec2 velocity{0}, dragOrigin{0}, dragStartOffset{0}, lastOffset{0};
-  bool isDragging = false;
+  Vec2 velocity{0}, dragOrigin{0}, dragStartOffset{0}, lastOffset{0}, lastRange{0};
+  bool isAnchored = false, isDragging = false;
 };
 
 }  // namespace engine

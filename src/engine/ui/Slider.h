@@ -23,8 +23,9 @@ class Slider : public Component, public PressListener, public DragListener {
   /// The value's place between the limits, from 0 to 1.
   float Fill() const;
   void SetFill(float share) { SetValue(Lerp(minValue, maxValue, share)); }
+  /// A slider that is off lets the pointer through.
+  void SetInteractable(bool on) { SetEnabled(interactable = on); }
 
-  bool interactable = true;
   bool wholeNumbers = false;
   /// Runs from bottom to top.
   bool vertical = false;
@@ -36,6 +37,7 @@ class Slider : public Component, public PressListener, public DragListener {
   Ref<Image> fill;
   Ref<Node> handle;
   float value = 0, minValue = 0, maxValue = 1;
+  bool interactable = true;
 };
 
 }  // namespace engine
