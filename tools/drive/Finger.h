@@ -1,0 +1,13 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace drive {
+
+// Gestures through the real input queue, at screen pixels with y up.
+
+/// Presses, releases a frame later and lets a quarter of a second pass.
+void Tap(Driver& driver, Vec2 point);
+void Drag(Driver& driver, Vec2 from, Vec2 to, float seconds);
+
+}  // namespace drive
