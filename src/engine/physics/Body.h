@@ -8,7 +8,7 @@ namespace engine {
 
 class PhysicsWorld;
 
-/// An interface for the components on a `Body`'s node.
+/// An interface for one component on a `Body`'s node.
 class CollisionListener {
  public:
   virtual ~CollisionListener() = default;
