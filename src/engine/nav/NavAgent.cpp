@@ -97,7 +97,7 @@ void NavAgent::ResetPath() {
 float NavAgent::RemainingDistance() const {
   float distance = 0;
   Vec2 from = Here();
-  for (const Vec2 corner : corners) distance += Distance(std::exchange(from, corner), corner);
+  for (const Vec2& corner : corners) distance += Distance(std::exchange(from, corner), corner);
   return distance;
 }
 

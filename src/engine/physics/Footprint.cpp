@@ -121,8 +121,8 @@ Crossing Footprint::CrossedBy(Vec2 origin, Vec2 direction, float margin) const {
   const Vec2 from = InAxesOf(*this, origin - center);
   const Vec2 along = InAxesOf(*this, direction);
   Crossing whole = kMissed;
-  for (const Vec2 growth : {Vec2(margin, 0), Vec2(0, margin)}) Widen(whole, CrossBox(from, along, halfSize + growth));
-  for (const Vec2 corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+  for (const Vec2& growth : {Vec2(margin, 0), Vec2(0, margin)}) Widen(whole, CrossBox(from, along, halfSize + growth));
+  for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
     Widen(whole, CrossCircle(from - halfSize * corner, along, margin));
   }
   return whole;

@@ -25,7 +25,7 @@ class NavigationTest : public EngineTest {
 };
 
 TEST_F(NavigationTest, OnlyFixedSolidsAreCutOutOfTheSurface) {
-  for (const Vec3 open : {Vec3(-15, 0, 15), Vec3(-15, 0, -15), Vec3(29, 0, 29)}) {
+  for (const Vec3& open : {Vec3(-15, 0, 15), Vec3(-15, 0, -15), Vec3(29, 0, 29)}) {
     EXPECT_EQ(NavSurface::SamplePosition(open, 2), open);
   }
   EXPECT_FALSE(NavSurface::SamplePosition({}, 2));
