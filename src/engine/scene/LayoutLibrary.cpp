@@ -1,6 +1,7 @@
 #include "engine/scene/LayoutLibrary.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Strings.h"
 
