@@ -23,6 +23,9 @@ struct AtlasRegion {
 /// A region is good for the current frame only: ask again in each.
 class Atlas {
  public:
+  /// In pixels; a larger glyph is given at this size.
+  static constexpr float kLargestEm = 600;
+
   Atlas();
   ~Atlas();
 

@@ -12,4 +12,10 @@ struct Bitmap {
   std::vector<std::uint8_t> rgba;
 };
 
+/// Takes the colour out.
+void Drain(Bitmap& bitmap);
+bool IsOpaque(const Bitmap& bitmap);
+/// A copy that is one pixel larger all round.
+Bitmap WithRepeatedEdges(const Bitmap& bitmap);
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -8,6 +9,7 @@
 namespace engine {
 
 class DrawList;
+struct PlacedGlyph;
 struct TextLayout;
 
 /// Where a graphic's own GL goes: pixels from the lower left corner of the screen.
@@ -31,9 +33,15 @@ class Painter {
     float alpha = 1;
     /// The canvas's own pixels to a unit.
     float canvasScale = 1;
+
+    Vec2 ToScreen(Vec2 local) const { return origin + right * local.x + up * local.y; }
+    Rect ScreenBounds(const Rect& local) const;
   };
 
   Painter(Atlas& pictures, DrawList& target, const Placement& where);
+
+  /// Anticlockwise from the lower left one.
+  static std::array<Vec2, 4> Corners(const Rect& rect);
 
   /// Whether any of that rectangle would show.
   bool Shows(const Rect& rect) const;
@@ -54,11 +62,9 @@ class Painter {
   void SetStencil(std::span<const Vec2> polygon) { stencil = polygon; }
 
  private:
-  Vec2 ToScreen(Vec2 local) const { return placement.origin + placement.right * local.x + placement.up * local.y; }
-  Rect ScreenBounds(const Rect& rect) const;
-  Rect Snapped(const Rect& rect) const;
+  Vec2 Snapped(Vec2 local) const;
   void Emit(const AtlasRegion& picture, const Rect& rect, const Rect& uv, Color color);
-  void WriteGlyphs(const TextLayout& text, Vec2 center, Color color, float outline);
+  void WriteGlyph(const PlacedGlyph& placed, Vec2 center, Color color, float outline);
 
   Atlas& atlas;
   DrawList& list;
@@ -70,5 +76,8 @@ class Painter {
   bool additive = false;
   std::span<const Vec2> stencil;
 };
+
+/// Without area when they are apart.
+Rect Intersection(const Rect& a, const Rect& b);
 
 }  // namespace engine

@@ -216,12 +216,6 @@ void Mirror(Bitmap& bitmap) {
   }
 }
 
-void Drain(Bitmap& bitmap) {
-  for (auto pixel = bitmap.rgba.begin(); pixel != bitmap.rgba.end(); pixel += 4) {
-    std::fill_n(pixel, 3, std::uint8_t((77 * pixel[0] + 150 * pixel[1] + 29 * pixel[2]) >> 8));
-  }
-}
-
 void ApplyTint(Bitmap& bitmap, Tint tint) {
   for (int channel = 0; channel < 3; ++channel) tint[channel] = Multiply(tint[channel], tint[3]);
   for (std::size_t i = 0; i < bitmap.rgba.size(); ++i) bitmap.rgba[i] = Multiply(bitmap.rgba[i], tint[i % 4]);

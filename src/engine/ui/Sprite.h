@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct Bitmap;
+
 /// A picture by its resource path. A missing one is null, draws nothing and is reported; so is "", unreported.
 class Sprite {
  public:
@@ -21,10 +23,14 @@ class Sprite {
   Vec2 Size() const;
   /// The nine-slice borders: left, top, right, bottom.
   Vec4 Slice() const;
+  /// Several threads may do this at once, while no sprite is being looked up.
+  Bitmap Rasterize(int width, int height) const;
   bool operator==(const Sprite&) const = default;
 
  private:
   struct Entry;
+  static const Entry* Find(const std::string& path);
+
   const Entry* entry = nullptr;
 };
 
