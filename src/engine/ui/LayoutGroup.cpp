@@ -134,7 +134,8 @@ void Grid::Place(const Members& members) {
   const Vec2 content = count > 0 ? cells * step - spacing : Vec2(0);
   const Vec2 start = (FitAround(content) - content) * Alignment();
   for (int index = 0; Node * member : members) {
-    if (member->Size() == Vec2(0)) member->FitContent(size);
+    const bool isBare = member->IsAutoSized(0) && member->IsAutoSized(1) && member->Size() == Vec2(0);
+    if (isBare && cell != Vec2(0)) member->SetSize(size);
     Put(*member, start + Vec2(index % perLine, index / perLine) * step, size, Vec2(0.5F));
     ++index;
   }

@@ -80,7 +80,7 @@ class Grid : public LayoutGroup {
   Grid() { align = Align::Top; }
   void Bind(Binder& bind) override;
 
-  /// Zero takes the largest child's size.
+  /// Zero takes the largest child's size. A child lies in the middle of its cell, or fills it if it has no size.
   Vec2 cell{0};
   /// Zero takes as many as fit.
   int columns = 0;
