@@ -58,6 +58,22 @@ DrawList::DrawList()
   glBindVertexArray(0);
 }
 
+void DrawList::WarmUp(Atlas& atlas) {
+  const unsigned texture = atlas.White().texture;
+  atlas.Upload();
+  buffer.Fill(std::array<Vertex, 3>{{{{Vec2(-1)}}, {{Vec2(0, -1)}}, {{Vec2(-1, 0)}}}});
+  ResetState();
+  glBindTexture(GL_TEXTURE_2D, texture);
+  for (const gl::Program* program : {&filtered, &exact, &flat}) {
+    program->Use();
+    for (const auto blending : {glEnable, glDisable}) {
+      blending(GL_BLEND);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+  }
+  glBindVertexArray(0);
+}
+
 void DrawList::Begin(Vec2 screenPixels) {
   screen = screenPixels;
   vertices.clear();

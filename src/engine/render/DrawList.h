@@ -19,6 +19,9 @@ class DrawList {
 
   DrawList();
 
+  /// Drivers finish compiling a shader when it first draws: this has them do so now, not when a window opens.
+  void WarmUp(Atlas& atlas);
+
   void Begin(Vec2 screenPixels);
   Vec2 ScreenSize() const { return screen; }
   /// A convex polygon; `isUprightBox` promises that it fills its bounds.

@@ -28,10 +28,12 @@ bool HasScreen() {
 }  // namespace
 
 GlContext::Video::Video(bool offscreen) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr,
-                          offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+  if (offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  // Frames do not wait for the monitor, so it is the compositor that keeps them from tearing.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithReason("There is no display to draw on");
 }
 

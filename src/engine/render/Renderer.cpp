@@ -28,7 +28,7 @@ void Clear() {
 }  // namespace
 
 struct Renderer::Parts {
-  explicit Parts(GlContext& given) : context(given) {}
+  explicit Parts(GlContext& given) : context(given) { list.WarmUp(atlas); }
 
   void BindTarget() {
     if (size == context.PixelSize()) {

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
@@ -13,16 +14,21 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/render/Parallel.h"
+
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int MaxPixelsPerSide = 8192;
+constexpr int kMaxPixelsPerSide = 8192;
+/// A large picture is rasterised in bands, each on a thread of its own.
+constexpr int kPixelsPerBand = 50000;
+constexpr int kMostBands = 8;
 
 using Box = std::array<float, 4>;  // x, y, width, height
 using Tint = std::array<std::uint8_t, 4>;
-constexpr Tint NoTint{255, 255, 255, 255};
+constexpr Tint kNoTint{255, 255, 255, 255};
 
 struct Layer {
   std::string origin;
@@ -30,7 +36,7 @@ struct Layer {
   std::string mask;
   std::optional<Box> crop;
   std::optional<Box> rect;
-  Tint tint = NoTint;
+  Tint tint = kNoTint;
   bool grey = false;
   bool flip = false;
 };
@@ -156,7 +162,7 @@ SpriteInfo ReadSvgInfo(const fs::path& path) {
 }
 
 Bitmap Blank(int width, int height) {
-  if (std::min(width, height) < 1 || std::max(width, height) > MaxPixelsPerSide) {
+  if (std::min(width, height) < 1 || std::max(width, height) > kMaxPixelsPerSide) {
     throw std::runtime_error("cannot draw a sprite at " + std::to_string(width) + " x " + std::to_string(height));
   }
   return {width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
@@ -166,13 +172,22 @@ std::uint8_t* PixelAt(Bitmap& bitmap, int x, int y) { return &bitmap.rgba[(std::
 std::uint8_t Multiply(int a, int b) { return std::uint8_t((a * b + 127) / 255); }
 int Round(float value) { return int(std::lround(value)); }
 
-// The SVG loader only scales uniformly, so the document itself is resized around its view box.
-std::string ResizedSvg(const fs::path& path, int width, int height) {
+/// Some whole rows of a bitmap.
+struct Band {
+  int top, height;
+};
+
+// The SVG loader only scales uniformly, so the document itself is resized around the band's part of its view box.
+std::string ResizedSvg(const fs::path& path, const Bitmap& target, Band band) {
   const XmlFile file(path);
   auto root = file.Root();
-  file.Require(root.attribute("viewBox"), root, "the root needs a 'viewBox'");
-  root.attribute("width") = width;
-  root.attribute("height") = height;
+  const auto view = file.Area(root, "viewBox");
+  file.Require(view.has_value(), root, "the root needs a 'viewBox'");
+  const auto [x, y, width, height] = *view;
+  const double row = double(height) / target.height;
+  root.attribute("viewBox") = fmt::format("{} {:f} {} {:f}", x, y + row * band.top, width, row * band.height).c_str();
+  root.attribute("width") = target.width;
+  root.attribute("height") = band.height;
   root.remove_attribute("preserveAspectRatio");
   root.append_attribute("preserveAspectRatio") = "none";
   std::ostringstream text;
@@ -180,16 +195,16 @@ std::string ResizedSvg(const fs::path& path, int width, int height) {
   return std::move(text).str();
 }
 
-void DrawSvg(const fs::path& path, Bitmap& target) {
-  const std::string text = ResizedSvg(path, target.width, target.height);
+void DrawSvgBand(const fs::path& path, Bitmap& target, Band band) {
+  const std::string text = ResizedSvg(path, target, band);
   SDL_RWops* stream = SDL_RWFromConstMem(text.data(), int(text.size()));
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSizedSVG_RW(stream, 0, 0),
                                                                          SDL_FreeSurface);
   SDL_RWclose(stream);
   if (!surface) Fail(path.string(), IMG_GetError());
-  for (int y = 0; y < std::min(target.height, surface->h); ++y) {
+  for (int y = 0; y < std::min(band.height, surface->h); ++y) {
     const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch;
-    std::uint8_t* to = PixelAt(target, 0, y);
+    std::uint8_t* to = PixelAt(target, 0, band.top + y);
     for (int x = 0; x < std::min(target.width, surface->w); ++x, from += 4, to += 4) {
       for (int channel = 0; channel < 3; ++channel) to[channel] = Multiply(from[channel], from[3]);
       to[3] = from[3];
@@ -197,10 +212,19 @@ void DrawSvg(const fs::path& path, Bitmap& target) {
   }
 }
 
+void DrawSvg(const fs::path& path, Bitmap& target) {
+  const int bands = std::clamp(target.width * target.height / kPixelsPerBand, 1, kMostBands);
+  InParallel(bands, [&](std::size_t index) {
+    const int top = target.height * int(index) / bands;
+    DrawSvgBand(path, target, {top, target.height * int(index + 1) / bands - top});
+  });
+}
+
 void DrawOver(Bitmap& target, Bitmap& source, int left, int top) {
   for (int y = std::max(0, top); y < std::min(target.height, top + source.height); ++y) {
     for (int x = std::max(0, left); x < std::min(target.width, left + source.width); ++x) {
       const std::uint8_t* from = PixelAt(source, x - left, y - top);
+      if (from[3] == 0) continue;
       std::uint8_t* to = PixelAt(target, x, y);
       for (int channel = 0; channel < 4; ++channel) to[channel] = from[channel] + Multiply(to[channel], 255 - from[3]);
     }
@@ -248,7 +272,7 @@ class SpriteLibrary::Catalogue {
     const Entry& entry = *entries.find(name)->second;
     Bitmap bitmap = Blank(width, height);
     if (entry.alias) {
-      for (const Layer& layer : entry.alias->layers) DrawLayer(layer, entry.info, bitmap);
+      DrawLayers(entry.alias->layers, entry.info, bitmap);
     } else {
       DrawSvg(SvgPath(name), bitmap);
     }
@@ -270,6 +294,11 @@ class SpriteLibrary::Catalogue {
   struct Entry {
     SpriteInfo info;
     const Alias* alias = nullptr;
+  };
+
+  struct Patch {
+    Bitmap pixels;
+    int left = 0, top = 0;
   };
 
   fs::path SvgPath(std::string_view name) const { return folder / (std::string(name) + ".svg"); }
@@ -322,16 +351,31 @@ class SpriteLibrary::Catalogue {
     return info;
   }
 
-  void DrawLayer(const Layer& layer, const SpriteInfo& sprite, Bitmap& target) {
+  void DrawLayers(const std::vector<Layer>& layers, const SpriteInfo& sprite, Bitmap& target) {
+    std::vector<Patch> patches(layers.size());
+    const auto make = [&](std::size_t index) { patches[index] = RasterizeLayer(layers[index], sprite, target); };
+    InParallel(layers.size(), make);
+    for (Patch& patch : patches) {
+      const bool fills = patch.left == 0 && patch.top == 0 && patch.pixels.width == target.width &&
+                         patch.pixels.height == target.height;
+      if (fills && &patch == &patches.front()) {
+        target = std::move(patch.pixels);
+      } else {
+        DrawOver(target, patch.pixels, patch.left, patch.top);
+      }
+    }
+  }
+
+  Patch RasterizeLayer(const Layer& layer, const SpriteInfo& sprite, const Bitmap& target) {
     const auto [x, y, width, height] = layer.rect.value_or(Box{0, 0, sprite.width, sprite.height});
     const float scaleX = float(target.width) / sprite.width;
     const float scaleY = float(target.height) / sprite.height;
     Bitmap pixels = RasterizeCrop(layer, std::max(1, Round(width * scaleX)), std::max(1, Round(height * scaleY)));
     if (layer.flip) Mirror(pixels);
     if (layer.grey) Drain(pixels);
-    if (layer.tint != NoTint) ApplyTint(pixels, layer.tint);
+    if (layer.tint != kNoTint) ApplyTint(pixels, layer.tint);
     if (!layer.mask.empty()) ApplyMask(pixels, Rasterize(layer.mask, pixels.width, pixels.height));
-    DrawOver(target, pixels, Round(x * scaleX), Round(y * scaleY));
+    return {std::move(pixels), Round(x * scaleX), Round(y * scaleY)};
   }
 
   Bitmap RasterizeCrop(const Layer& layer, int width, int height) {

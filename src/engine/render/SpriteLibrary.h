@@ -31,6 +31,7 @@ class SpriteLibrary {
   const SpriteInfo* Find(std::string_view name);
 
   /// Stretches the whole sprite, borders included, over the given pixels. Throws when there is no such sprite.
+  /// Several threads may do this at once for sprites that were found before.
   Bitmap Rasterize(std::string_view name, int width, int height);
 
   /// Every file and alias whose name starts with the prefix, sorted.
