@@ -24,6 +24,8 @@ class UiDrawing : public EngineTest {
     if (canvas) canvas->SetActive(false);
     canvas = Build(R"(<Canvas><Image solid="true" color="#000" inset="0"/>)" + content + "</Canvas>");
     RunFrames();
+    // A sprite whose size has just changed is exact from its second frame.
+    renderer.DrawFrame();
     renderer.DrawFrame();
     frame = renderer.ReadPixels();
   }
