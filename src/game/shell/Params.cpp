@@ -44,6 +44,7 @@ const std::string Params::DeveloperSwitchUrl = ZAVROSK_DEVELOPER_SWITCH_URL;
 const std::string Params::SocketAddress = ZAVROSK_SOCKET_ADDRESS;
 
 const std::string Params::AppName = ZAVROSK_APP_NAME;
+const std::string Params::AppVersion = ZAVROSK_APP_VERSION;
 const std::string Params::PackageName = ZAVROSK_PACKAGE_NAME;
 const std::string Params::Channel = ZAVROSK_CHANNEL;
 const std::string Params::LogStore = ZAVROSK_LOG_STORE;

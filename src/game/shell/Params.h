@@ -47,6 +47,7 @@ struct Params {
   static const std::string SocketAddress;
 
   static const std::string AppName;
+  static const std::string AppVersion;
   static const std::string PackageName;
   static const std::string Channel;
   static const std::string LogStore;

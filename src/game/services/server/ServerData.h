@@ -1,0 +1,101 @@
+#pragma once
+
+#include "game/activities/ranks/RankType.h"
+#include "game/services/host/PayChannel.h"
+#include "game/shell/Singleton.h"
+
+namespace game {
+
+NAMED_ENUM(NetState, Error, ResponseError, Success);
+/// The names, in lower case, are the type words of cloud entries.
+NAMED_ENUM(ServerDataType, Int, Float, Bool, String, Double);
+
+/// The client of the game server: the player id, the cloud save and every other request.
+/// In a run without a game server each request is built, nothing is sent and no callback ever runs.
+class ServerData final : public Singleton<ServerData> {
+ public:
+  /// The text is the reply on `Success`, and otherwise the error.
+  using ReplyHandler = std::function<void(NetState state, const std::string& text)>;
+  using ResultCallback = std::function<void(bool succeeded)>;
+  /// "" when there is no such value; nothing at all when the server could not be asked.
+  using SearchCallback = std::function<void(const std::optional<std::string>& value)>;
+  using LoginCallback = std::function<void(const std::string& playerId, const std::string& wechatCode, int code)>;
+
+  /// Raised by a full upload with one bool: whether it arrived.
+  static constexpr const char* kSaveDataEvent = "SaveData";
+  /// Raised when the server answers a full upload with a refusal; trying again is of no use.
+  static constexpr const char* kSaveRefusedEvent = "SaveDataRefused";
+
+  void SetUserId(const std::string& id);
+  void ChangeUserId(const std::string& id);
+  const std::string& GetUserId() const { return openKey; }
+  bool InitEnd() const { return isLoadFinish; }
+
+  void StartPostRequest(const std::string& url, const std::string& body, ReplyHandler callback);
+  void StartGetRequest(const std::string& url, ReplyHandler callback);
+
+  // The cloud save.
+  /// Queues a text, int, float, double or bool for the next flush.
+  void UpUserData(const std::string& record, const std::string& key, const std::string& value);
+  void UpUserData(const std::string& record, const std::string& key, const char* value);
+  void UpUserData(const std::string& record, const std::string& key, int value);
+  void UpUserData(const std::string& record, const std::string& key, float value);
+  void UpUserData(const std::string& record, const std::string& key, double value);
+  void UpUserData(const std::string& record, const std::string& key, bool value);
+  /// The after-frame step: flushes the queue, and resends what is due.
+  void LateUpdate();
+  void UpData(bool force = false);
+  bool CanUpload() const;
+  /// An empty id stands for the current player.
+  void UpLoadAllData(const std::string& id = "");
+  void GetAllData();
+  void SearchUserData(const std::string& id, const std::string& record, const std::string& key, ServerDataType type,
+                      SearchCallback callback);
+  void RequestTableData(const std::string& record, ResultCallback callback);
+  void ClearAcount();
+
+  // Payment orders.
+  void RequestPayOrder(const std::string& productId, const std::string& price);
+  void RequestAliPayOrder(const std::string& productId, const std::string& price);
+  void RequestCheckOrder(const std::string& tradeNo, PayChannel channel, const std::string& productId);
+
+  // Leaderboards.
+  void UpSeverRankData(const std::string& row);
+  void UpSeverArenaRankData(const std::string& row);
+  /// Downloads every leaderboard, one after another.
+  void GetRankDataByType();
+  void GetNextRankData();
+  void GetRankData(RankType type);
+  void RequestArenaRankData();
+
+  // The account.
+  void LoginCheck();
+  void SaveLoginState();
+  void LoginOut();
+  void RequestLoginId(const std::string& playerId, const std::string& wechatCode, LoginCallback callback);
+  /// The identity-card check. It asks an outside service, so it needs no game server.
+  Routine Certification(std::string idNumber, std::string name, ReplyHandler callback);
+
+  // Mail and gift codes.
+  void RequestEmailList();
+  void RequestReadEmail(const std::string& emailId);
+  void RequestDeleteEmail(const std::string& emailId, bool all);
+  void RequestGetEmailReward(const std::string& emailId, bool all, ResultCallback callback);
+  void RequestCDKey(const std::string& code);
+
+  // Published files and the log service.
+  void RequestServerData();
+  std::string GetServerDataByKey(const std::string& name) const;
+  void RequestGameState(ResultCallback callback);
+  void AliyunLog(const std::string& state, float price);
+
+  /// The player id; "" for none.
+  std::string openKey;
+
+ private:
+  bool isLoadFinish = false;
+  RankType loadRankType = RankType::None;
+  std::map<std::string, std::string> serverData;
+};
+
+}  // namespace game
