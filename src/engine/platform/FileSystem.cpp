@@ -1,0 +1,102 @@
+#include "engine/platform/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Device.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string DraftOf(const std::string& path) { return path + ".new"; }
+
+[[noreturn]] void FailStep(std::string_view step, int error = errno) {
+  Fail(Str("Can't ", step, ": ", std::strerror(error)));
+}
+
+}  // namespace
+
+std::optional<std::string> FileSystem::Read(const std::string& path) {
+  if (!Exists(path)) return std::nullopt;
+  const Handle file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) FailStep("open " + path);
+  std::string bytes;
+  std::array<char, 1 << 14> chunk{};
+  ssize_t count = 0;
+  while ((count = TEMP_FAILURE_RETRY(::read(file, chunk.data(), chunk.size()))) > 0) bytes.append(chunk.data(), count);
+  const int error = errno;
+  ::close(file);
+  if (count < 0) FailStep("read " + path, error);
+  return bytes;
+}
+
+bool FileSystem::Exists(const std::string& path) { return fs::exists(path); }
+void FileSystem::Rename(const std::string& from, const std::string& to) { fs::rename(from, to); }
+void FileSystem::Remove(const std::string& path) { fs::remove_all(path); }
+
+void FileSystem::WriteAtomically(const List<FileContent>& files) {
+  try {
+    for (const FileContent& file : files) WriteDraft(file);
+    for (const FileContent& file : files) Rename(DraftOf(file.path), file.path);
+  } catch (...) {
+    for (const FileContent& file : files) ::unlink(DraftOf(file.path).c_str());
+    throw;
+  }
+}
+
+void FileSystem::SetAside(const std::string& path) {
+  if (!Exists(path)) return;
+  int number = 1;
+  while (Exists(Str(path, ".damaged", number))) ++number;
+  Rename(path, Str(path, ".damaged", number));
+}
+
+void FileSystem::WriteDraft(const FileContent& file) {
+  const Handle draft = Open(DraftOf(file.path));
+  try {
+    for (std::string_view left = file.bytes; !left.empty();) left.remove_prefix(Write(draft, left));
+    Sync(draft);
+  } catch (...) {
+    ::close(draft);
+    throw;
+  }
+  Close(draft);
+}
+
+FileSystem::Handle FileSystem::Open(const std::string& path) {
+  fs::create_directories(fs::path(path).parent_path());
+  const Handle file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) FailStep("create " + path);
+  return file;
+}
+
+std::size_t FileSystem::Write(Handle file, std::string_view bytes) {
+  const ssize_t count = TEMP_FAILURE_RETRY(::write(file, bytes.data(), bytes.size()));
+  if (count <= 0) FailStep("write");
+  return count;
+}
+
+void FileSystem::Sync(Handle file) {
+  if (::fdatasync(file) != 0) FailStep("sync");
+}
+
+void FileSystem::Close(Handle file) {
+  if (::close(file) != 0) FailStep("close");
+}
+
+FileSystem& Files() {
+  std::shared_ptr<FileSystem>& files = GetDevice().files;
+  if (!files) files = std::make_shared<FileSystem>();
+  return *files;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/List.h"
+
+namespace engine {
+
+struct FileContent {
+  std::string path;
+  std::string bytes;
+};
+
+/// The disk. Whatever fails throws; a test overrides one of the single steps to make it fail.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  /// Nothing when there is no such file.
+  virtual std::optional<std::string> Read(const std::string& path);
+  virtual bool Exists(const std::string& path);
+  virtual void Rename(const std::string& from, const std::string& to);
+  /// A file, or a folder with all its content; it need not exist.
+  virtual void Remove(const std::string& path);
+
+  /// Makes missing folders. Each file is always wholly old or wholly new, and none is replaced before all the new
+  /// contents are on the disk.
+  void WriteAtomically(const List<FileContent>& files);
+  /// Renames a damaged file to a name that is free, so that nothing overwrites it.
+  void SetAside(const std::string& path);
+
+ protected:
+  using Handle = int;
+
+  virtual Handle Open(const std::string& path);
+  /// How many of the bytes were taken.
+  virtual std::size_t Write(Handle file, std::string_view bytes);
+  virtual void Sync(Handle file);
+  /// Gives up the handle even when it fails.
+  virtual void Close(Handle file);
+
+ private:
+  void WriteDraft(const FileContent& file);
+};
+
+/// The files of the running engine's device.
+FileSystem& Files();
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game {
+
+/// Tolerant parses, which log bad text and read it as zero, and the short texts of large numbers.
+struct NumberHelper {
+  static int ToInteger(std::string_view text);
+  static float ToFloat(std::string_view text);
+  static double ToDouble(std::string_view text);
+  static bool ToBool(std::string_view text);
+
+  /// "999", "1.23 K", "1 M": at most two decimals, cut off.
+  static std::string FormatNumber(float num);
+  /// The same below ten million; from there "12.3M", "1aa", with at most one decimal, rounded.
+  static std::string DoubleFormatNumber(double num);
+  static std::string ToStringScientific(float num) { return FormatNumber(num); }
+  static std::string DoubleToStringScientific(double num) { return DoubleFormatNumber(num); }
+};
+
+}  // namespace game

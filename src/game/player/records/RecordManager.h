@@ -1,0 +1,111 @@
+#pragma once
+
+#include "game/player/records/RecordTable.h"
+
+namespace game {
+
+NAMED_ENUM(DataTableName, UserData, Equipment, Hero, Chest, Shop);
+/// Keys of the record "UserData".
+NAMED_ENUM(UserDataKey, CurLife2, Diamond, Coin, OfflineCoin, Level, CurLevelProgress, LevelName, RankScore,
+           NormalCardBag, SuperiorCardBag, VioletBox, GoldBox, DoubleCoins, ZhanHun);
+
+/// Whether a saved value is also queued for the cloud save.
+enum class Upload { No, Yes };
+
+/// The name of a record or a key: a text, or a member of an enumeration.
+struct RecordName {
+  RecordName(std::string name) : text(std::move(name)) {}
+  RecordName(std::string_view name) : text(name) {}
+  RecordName(const char* name) : text(name) {}
+  template <NamedEnum E>
+  RecordName(E member) : text(NameOf(member)) {}
+
+  std::string text;
+};
+
+/// Everything that the player keeps, as values by record and key; see docs/records.md. A record is read on first use,
+/// and written at the end of each frame that changed it.
+struct RecordManager {
+  using Name = const RecordName&;
+
+  /// The records that a full cloud save sends.
+  static const List<std::string> recordNames;
+
+  // The fallback stands for a missing key only: text that does not parse reads as 0 or false.
+  static int GetIntRecord(Name record, Name key, int fallback);
+  static bool GetBoolRecord(Name record, Name key, bool fallback);
+  static float GetFloatRecord(Name record, Name key, float fallback);
+  static std::string GetStringRecord(Name record, Name key, const std::string& fallback);
+  static Vec2 GetVector2Record(Name record, Name key, Vec2 fallback);
+  static Vec3 GetVector3Record(Name record, Name key, Vec3 fallback);
+  static Color GetColorRecord(Name record, Name key, Color fallback);
+
+  // Saving what a key already holds does nothing; for a float, that is anything within 0.001.
+  static void SaveRecord(Name record, Name key, int value, Upload upload = Upload::Yes);
+  static void SaveRecord(Name record, Name key, bool value, Upload upload = Upload::Yes);
+  static void SaveRecord(Name record, Name key, float value, Upload upload = Upload::Yes);
+  static void SaveRecord(Name record, Name key, std::string_view value, Upload upload = Upload::Yes);
+  static void SaveRecord(Name record, Name key, const char* value, Upload upload = Upload::Yes) {
+    SaveRecord(record, key, std::string_view(value), upload);
+  }
+  static void SaveRecord(Name record, Name key, Vec2 value);
+  static void SaveRecord(Name record, Name key, Vec3 value);
+  static void SaveRecord(Name record, Name key, Color value);
+
+  // Other values are kept as their JSON text. One that can't be read back gives the fallback.
+  static void SaveTRecord(Name record, Name key, const Json& value, Upload upload = Upload::Yes);
+  template <NamedEnum E>
+  static void SaveTRecord(Name record, Name key, E value, Upload upload = Upload::Yes) {
+    SaveTRecord(record, key, Json(NameOf(value)), upload);
+  }
+  static Json GetTRecord(Name record, Name key, const Json& fallback);
+  template <NamedEnum E>
+  static E GetTRecord(Name record, Name key, E fallback) {
+    return TryParseEnum<E>(GetTRecord(record, key, Json(NameOf(fallback))).Text()).value_or(fallback);
+  }
+
+  /// The whole record, for use within one call. A change to it is not written until something saves that record.
+  static RecordTable& GetData(Name record);
+  /// Replaces the record and has it written, without an upload.
+  static void SaveData(Name record, const RecordTable& table);
+  static void CleanRecord(Name record);
+
+  // Temporary records belong to the device, not to a user; each access goes to the disk.
+  static std::string GetTempRecord(Name record, Name key, const std::string& fallback);
+  static void SaveTempRecord(Name record, Name key, const std::string& value);
+  static RecordTable GetTempData(Name record);
+  static void SaveTempData(Name record, const RecordTable& table);
+
+  /// Writes what has changed. After a failure the same records are tried again by the next call.
+  static void FlushDirtyRecords();
+  /// Forgets what has been read, after writing what has changed for the user that it was read for.
+  static void CleanCache();
+  /// Deletes the records of every user, and the temporary ones.
+  static void CleanAllRecord();
+};
+
+/// One saved value with its place and its default: `const Saved<int> kSpinsLeft{"Wheel", "spinsLeft", 4};`.
+template <class T>
+struct Saved {
+  T Get() const { return GetOr(fallback); }
+  /// For the few readers that take a missing key to mean something else.
+  T GetOr(const T& missing) const {
+    if constexpr (std::same_as<T, int>) return RecordManager::GetIntRecord(record, key, missing);
+    if constexpr (std::same_as<T, bool>) return RecordManager::GetBoolRecord(record, key, missing);
+    if constexpr (std::same_as<T, float>) return RecordManager::GetFloatRecord(record, key, missing);
+    if constexpr (std::same_as<T, std::string>) return RecordManager::GetStringRecord(record, key, missing);
+  }
+  void Set(const T& value, Upload upload = Upload::Yes) const { RecordManager::SaveRecord(record, key, value, upload); }
+  void Add(int amount) const
+    requires std::same_as<T, int>
+  {
+    Set(SaturatingAdd(Get(), amount));
+  }
+  void Reset() const { Set(fallback); }
+
+  RecordName record;
+  RecordName key;
+  T fallback{};
+};
+
+}  // namespace game
