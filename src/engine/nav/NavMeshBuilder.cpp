@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-/// Cells grow beyond the finest size on large grounds, which keeps a build to a few milliseconds.
+/// Cells grow beyond the finest size on large grounds, which bounds the time that a build takes.
 constexpr float kFinestCell = 0.25F;
 constexpr float kMostCellsAcross = 320;
 constexpr float kContourErrorInCells = 0.9F;
