@@ -87,6 +87,10 @@ void Audio::OpenDevice() {
   if (mixer.speaker && !MusicName().empty()) mixer.speaker->StartLoop(mixer.currentVoice, MusicName());
 }
 
+void Audio::SetPaused(bool paused) {
+  if (const auto& speaker = Global<Mixer>().speaker) speaker->SetPaused(paused);
+}
+
 void Audio::Play(const std::string& name, float volume) { Global<Mixer>().PlayEffect(name, volume, 0); }
 
 void Audio::PlayAt(const std::string& name, Vec3 position, float volume) {

@@ -15,6 +15,8 @@ struct Audio {
 
   /// Until this is called, or when there is no device, all else works in silence.
   static void OpenDevice();
+  /// Holds all that is playing, as while the window is minimised.
+  static void SetPaused(bool paused);
 
   static void Play(const std::string& name, float volume = 1);
   /// Fainter and further to one side with its distance from the `AudioListener`; like `Play` when there is none.

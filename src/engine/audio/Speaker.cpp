@@ -15,6 +15,7 @@ namespace {
 constexpr int kSampleRate = 32000;
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 24;
+constexpr int kEveryVoice = -1;
 constexpr int kEffectGroup = 1;
 
 int MixerVolume(float volume) { return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME); }
@@ -66,6 +67,8 @@ void Speaker::StartLoop(int voice, const std::string& name) {
 void Speaker::SetLoopVolume(int voice, float volume) { Mix_Volume(voice, MixerVolume(volume)); }
 
 void Speaker::StopLoop(int voice) { Mix_HaltChannel(voice); }
+
+void Speaker::SetPaused(bool paused) { paused ? Mix_Pause(kEveryVoice) : Mix_Resume(kEveryVoice); }
 
 Mix_Chunk* Speaker::Load(const std::string& name) {
   const auto [entry, isNew] = sounds.try_emplace(name);

@@ -25,6 +25,7 @@ class Speaker {
   void StartLoop(int voice, const std::string& name);
   void SetLoopVolume(int voice, float volume);
   void StopLoop(int voice);
+  void SetPaused(bool paused);
 
   static constexpr int kLoopVoices = 2;
 

@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DesktopEvents.h"
@@ -89,6 +90,7 @@ class Desktop {
   void Run(const std::string& assetFolder) {
     Runtime runtime(MakeDevice(assetFolder));
     ShowIcon();
+    Audio::OpenDevice();
     app.wire();
     runtime.Start(app.firstScene);
     for (pacer.Lap(); !runtime.HasQuit(); pacer.Wait()) {
@@ -144,6 +146,7 @@ class Desktop {
       case SDL_WINDOWEVENT_SIZE_CHANGED: renderScale = 1; return;
       default:
         isMinimized = (SDL_GetWindowFlags(context.Window()) & SDL_WINDOW_MINIMIZED) != 0;
+        Audio::SetPaused(isMinimized);
         return runtime.SetPaused(isMinimized);
     }
   }
