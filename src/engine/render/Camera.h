@@ -23,15 +23,14 @@ class Camera final : public Component {
   /// Screen points are pixels from the lower left corner.
   Vec2 WorldToScreen(Vec3 world) const;
   Ray ScreenRay(Vec2 screen) const;
+  /// Half the width and height of the view, in world units.
+  Vec2 HalfExtent() const;
 
   /// Half the height of the view, in world units.
   float viewSize = 21;
   /// From 0, full colour, to 1; the UI keeps its colours.
   float grey = 0;
   Color background = Color::Bytes(31, 42, 68);
-
- private:
-  Vec2 HalfExtent() const;
 };
 
 }  // namespace engine

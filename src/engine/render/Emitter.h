@@ -30,7 +30,10 @@ struct Emitter {
   void Evaluate(float time, std::uint64_t seed, float density, const std::function<void(const Particle&)>& visit) const;
   /// How far from the emitter a particle can show.
   float Reach() const;
-  Sprite Picture() const;
+  /// The most that a particle measures across.
+  float LargestSize() const;
+  bool IsOver(float time) const;
+  const Sprite& Picture();
 
   std::string shape = "glow";
   Sprite sprite;
@@ -44,6 +47,8 @@ struct Emitter {
   EmitFrom from = EmitFrom::Sphere;
   Vec3 extent{0};
   float arc = 360;
+  /// Discs, rings and orbits stand in the x-y plane instead of lying flat.
+  bool upright = false;
   Vec2 speed{0};
   Vec3 velocity{0};
   float gravity = 0;

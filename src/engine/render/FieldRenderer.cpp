@@ -1,12 +1,169 @@
 #include "engine/render/FieldRenderer.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/ModelData.h"
+#include "engine/render/ModelPass.h"
+#include "engine/render/Painter.h"
+#include "engine/render/QuadPass.h"
+#include "engine/render/Quality.h"
+
 namespace engine {
+namespace {
 
-struct FieldRenderer::Passes {};
+/// Outlines are this many pixels wide, within these widths in model units.
+constexpr float kOutlinePixels = 1.25F, kThinnestOutline = 0.028F, kThickestOutline = 0.07F;
+/// Outlines that were given up come back only below this share of the limit, so that they don't flicker.
+constexpr float kOutlineReturn = 0.8F;
+/// A portrait is drawn this much larger and then reduced, to smooth its edges.
+constexpr float kPortraitOversampling = 2;
+constexpr float kLargestPortrait = 2048, kPortraitStep = 256;
 
-FieldRenderer::FieldRenderer(Atlas&) {}
-FieldRenderer::~FieldRenderer() = default;
+float OutlineWidth(float pixelsPerUnit) {
+  return Clamp(kOutlinePixels / pixelsPerUnit, kThinnestOutline, kThickestOutline);
+}
 
-bool FieldRenderer::Draw(Vec2) { return false; }
+View ViewOf(const Camera& camera, Vec2 pixelSize) {
+  const Node& node = camera.GetNode();
+  const Vec2 half = camera.HalfExtent();
+  return {node.Position(), node.Right(), node.Up(), node.Forward(), half, pixelSize.y / (2 * half.y)};
+}
+
+void BeginOpaque(Color background) {
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void BeginBlended() {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+}
+
+void SetViewport(const Rect& rect) {
+  glViewport(RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y));
+}
+
+/// A texture with a depth buffer, to draw portraits into.
+struct PortraitTarget {
+  explicit PortraitTarget(Vec2 size) : framebuffer(size), texture(ToInt(size.x), ToInt(size.y)) {
+    framebuffer.Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+  }
+
+  gl::Framebuffer framebuffer;
+  gl::Texture texture;
+};
+
+}  // namespace
+
+struct FieldRenderer::Passes {
+  explicit Passes(Atlas& atlas) : frame(atlas) {}
+
+  void DrawField(const Camera& camera, Vec2 pixelSize);
+  void ChooseOutlines();
+  void DrawIntoTarget(const Portrait& portrait, Vec2 size);
+  void ShowTarget(Vec2 size, Color color);
+
+  FieldFrame frame;
+  ModelPass models;
+  QuadPass quads;
+  bool hasOutlines = true;
+  std::optional<gl::Framebuffer> multisampled;
+  int samples = 0;
+  std::optional<PortraitTarget> target;
+};
+
+void FieldRenderer::Passes::ChooseOutlines() {
+  int triangles = 0;
+  for (const ModelInstance& instance : frame.models) triangles += (*instance.model)->mesh.TriangleCount();
+  const auto limit = static_cast<float>(Quality::Current().outlinedTriangles);
+  hasOutlines = static_cast<float>(triangles) < limit * (hasOutlines ? 1 : kOutlineReturn);
+}
+
+void FieldRenderer::Passes::DrawField(const Camera& camera, Vec2 pixelSize) {
+  frame.Gather(ViewOf(camera, pixelSize));
+  frame.atlas.Upload();
+  // Grey is mixed in as each thing is drawn, which gives the same picture as a pass over the whole screen.
+  const float grey = frame.atmosphere.grey = Clamp01(camera.grey);
+  ChooseOutlines();
+  glDisable(GL_SCISSOR_TEST);
+  BeginOpaque(Greyed(camera.background, grey).WithAlpha(1));
+  models.Prepare(frame.models, frame.parts, frame.view, frame.atmosphere,
+                 hasOutlines ? OutlineWidth(frame.view.pixelsPerUnit) : 0);
+  models.DrawOpaque();
+  models.DrawScenery(frame.scenery, hasOutlines);
+  BeginBlended();
+  quads.Prepare(frame.quads, frame.view.Projection(), grey);
+  quads.Draw(QuadLayer::Shadows);
+  quads.Draw(QuadLayer::Ground);
+  models.DrawTranslucent();
+  quads.Draw(QuadLayer::Air);
+  glDisable(GL_DEPTH_TEST);
+  quads.Draw(QuadLayer::Top);
+  glDepthMask(GL_TRUE);
+}
+
+void FieldRenderer::Passes::DrawIntoTarget(const Portrait& portrait, Vec2 size) {
+  const Vec2 held = target ? target->framebuffer.Size() : Vec2(0);
+  if (size.x > held.x || size.y > held.y)
+    target.emplace(glm::max(held, glm::ceil(size / kPortraitStep) * kPortraitStep));
+  target->framebuffer.Bind();
+  SetViewport({Vec2(0), size});
+  glDisable(GL_SCISSOR_TEST);
+  BeginOpaque({0, 0, 0, 0});
+  const float pixelsPerUnit = size.y / kPortraitOversampling / (2 * portrait.view.halfExtent.y);
+  models.Prepare(std::array{ModelInstance{.skin = portrait.skin, .tint = portrait.tint, .model = &portrait.model}},
+                 portrait.parts, portrait.view, {}, OutlineWidth(pixelsPerUnit));
+  models.DrawOpaque();
+}
+
+void FieldRenderer::Passes::ShowTarget(Vec2 size, Color color) {
+  const AtlasRegion picture{target->texture.Id(), {Vec2(0), size / target->framebuffer.Size()}};
+  frame.quads.clear();
+  frame.AddQuad({picture, QuadLayer::Top}, Vec3(0), kRight, kUp, color);
+  BeginBlended();
+  glDisable(GL_DEPTH_TEST);
+  quads.Prepare(frame.quads, Mat4(1), 0);
+  quads.Draw(QuadLayer::Top);
+  glDepthMask(GL_TRUE);
+}
+
+FieldRenderer::FieldRenderer(Atlas& atlas) : passes(std::make_unique<Passes>(atlas)) { current = this; }
+
+FieldRenderer::~FieldRenderer() {
+  if (current == this) current = nullptr;
+}
+
+bool FieldRenderer::Draw(Vec2 pixelSize) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return false;
+  const GLuint screen = gl::BoundFramebuffer();
+  auto& multisampled = passes->multisampled;
+  const int samples = Quality::Current().samples;
+  if (std::exchange(passes->samples, samples) != samples || (multisampled && multisampled->Size() != pixelSize)) {
+    multisampled.reset();
+  }
+  if (samples > 0 && !multisampled) multisampled.emplace(pixelSize, samples);
+  gl::BindFramebuffer(multisampled ? multisampled->Id() : screen, pixelSize);
+  passes->DrawField(*camera, pixelSize);
+  if (multisampled) multisampled->CopyTo(screen, pixelSize);
+  return true;
+}
+
+void FieldRenderer::DrawPortrait(const Portrait& portrait, const ScreenArea& area) {
+  if (current == nullptr) return;
+  const GLuint screen = gl::BoundFramebuffer();
+  const Vec2 size = glm::clamp(glm::round(area.rect.Size()) * kPortraitOversampling, 1.0F, kLargestPortrait);
+  current->passes->DrawIntoTarget(portrait, size);
+  gl::BindFramebuffer(screen, area.screenSize);
+  SetViewport(area.rect);
+  glEnable(GL_SCISSOR_TEST);
+  current->passes->ShowTarget(size, portrait.color * Color{1, 1, 1, area.alpha});
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/render/Drawable.h"
@@ -27,6 +28,8 @@ class ModelHolder {
   ~ModelHolder() = default;
   void BindModel(Binder& bind);
   virtual Node& HolderNode() const = 0;
+  /// Fills in where each part of the model is now, when the whole is at `world`.
+  void Pose(const Mat4& world, std::span<Mat4> parts) const;
 
  private:
   ModelFile model;
@@ -41,7 +44,7 @@ class Model final : public Drawable, public ModelHolder {
   float Alpha() const { return alpha; }
   void SetAlpha(float value) { alpha = Clamp01(value); }
 
-  /// Scenery that seldom moves is drawn in one batch, without clips, tint or alpha.
+  /// Scenery that seldom moves is drawn in one batch, without clips, skin, tint or alpha.
   bool isStatic = false;
   bool additive = false;
   bool castsShadow = true;
@@ -49,9 +52,11 @@ class Model final : public Drawable, public ModelHolder {
  private:
   Node& HolderNode() const override { return GetNode(); }
 
+  void DrawStatic(FieldFrame& frame);
+
   float alpha = 1;
-  /// The model and pose with which a static one was batched.
-  std::shared_ptr<const struct SceneryPiece> piece;
+  /// A static model's triangles in world space, and the pose and model that they were made from.
+  std::shared_ptr<const struct Mesh> piece;
   Mat4 pieceWorld{1};
   ModelFile pieceModel;
 };

@@ -20,8 +20,6 @@ class ModelView final : public Graphic, public ModelHolder {
 
  private:
   Node& HolderNode() const override { return GetNode(); }
-
-  std::shared_ptr<class ModelPicture> picture;
 };
 
 }  // namespace engine

@@ -106,6 +106,16 @@ void Painter::Draw(const AtlasRegion& picture, const Rect& rect, Color color, co
   Emit(picture, snapped, {uv.min + uv.Size() * part.min, uv.min + uv.Size() * part.max}, color);
 }
 
+void Painter::DrawTurned(const AtlasRegion& picture, Vec2 center, Vec2 size, float degrees, Color color) {
+  const Placement upright = placement;
+  const float cosine = std::cos(degrees * kDegToRad), sine = std::sin(degrees * kDegToRad);
+  placement.origin = upright.ToScreen(center);
+  placement.right = upright.right * cosine + upright.up * sine;
+  placement.up = upright.up * cosine - upright.right * sine;
+  Emit(picture, {-size / 2.0F, size / 2.0F}, picture.uv, color);
+  placement = upright;
+}
+
 void Painter::Fill(const Rect& rect, Color color) { Draw(atlas.White(), rect, color); }
 
 void Painter::Write(const TextLayout& text, Vec2 center, Color color, float outline, Color outlineColor) {

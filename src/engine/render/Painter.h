@@ -49,6 +49,8 @@ class Painter {
   const AtlasRegion& Picture(Sprite sprite, Vec2 size, bool grey = false);
   /// Stretches `part` of a picture, in fractions from its lower left corner, over a rectangle.
   void Draw(const AtlasRegion& picture, const Rect& rect, Color color, const Rect& part = {Vec2(0), Vec2(1)});
+  /// A picture of that size about `center`, turned anticlockwise.
+  void DrawTurned(const AtlasRegion& picture, Vec2 center, Vec2 size, float degrees, Color color);
   void Fill(const Rect& rect, Color color);
   void Write(const TextLayout& text, Vec2 center, Color color, float outline, Color outlineColor);
   /// Runs `draw` at this place in the drawing order, later in the frame, unless it is hidden. The viewport is the

@@ -41,6 +41,8 @@ class Particles final : public Drawable {
 /// An emitter in a window, seen from the front at 100 design units to one of its own, in unscaled time.
 class UiParticles final : public Graphic {
  public:
+  UiParticles() { emitter.upright = true; }
+
   void Bind(Binder& bind) override;
   void OnEnabled() override { Play(); }
   void Paint(Painter& painter) override;

@@ -82,9 +82,10 @@ Bitmap Renderer::ReadPixels() {
   return frame;
 }
 
-void Renderer::SavePng(const std::string& file) {
-  Bitmap frame = ReadPixels();
-  if (IMG_SavePNG(SurfaceOver(frame).get(), file.c_str()) != 0) Fail("Can't write " + file + ": " + IMG_GetError());
+void Renderer::SavePng(const std::string& file) { engine::SavePng(ReadPixels(), file); }
+
+void SavePng(Bitmap pixels, const std::string& file) {
+  if (IMG_SavePNG(SurfaceOver(pixels).get(), file.c_str()) != 0) Fail("Can't write " + file + ": " + IMG_GetError());
 }
 
 }  // namespace engine

@@ -32,4 +32,7 @@ class Renderer {
   int drawCalls = 0;
 };
 
+/// Throws when the file can't be written.
+void SavePng(Bitmap pixels, const std::string& file);
+
 }  // namespace engine

@@ -25,6 +25,10 @@ class WorldGraphic : public Drawable {
   /// Higher ones draw later; equal ones in the order in which they were shown.
   int sortOrder = 0;
 
+ protected:
+  /// The node's own space, turned to the camera for a billboard.
+  Mat4 Placement(const FieldFrame& frame) const;
+
  private:
   Color color;
 };
@@ -47,6 +51,8 @@ class WorldSprite final : public WorldGraphic {
 /// One bold, outlined line of text, centred on its node.
 class WorldText final : public WorldGraphic {
  public:
+  WorldText() { sortOrder = kDefaultOrder; }
+
   void Bind(Binder& bind) override;
   void Draw(FieldFrame& frame) override;
 
@@ -58,6 +64,10 @@ class WorldText final : public WorldGraphic {
   Color outlineColor = Color::Bytes(43, 26, 44);
 
  private:
+  static constexpr int kDefaultOrder = 10;
+
+  void DrawGlyphs(FieldFrame& frame, const Mat4& placement, float outline, Color color) const;
+
   std::string text;
   std::shared_ptr<const TextLayout> layout;
 };

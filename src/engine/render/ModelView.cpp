@@ -1,0 +1,48 @@
+#include "engine/render/ModelView.h"
+
+#include "engine/render/FieldFrame.h"
+#include "engine/render/FieldRenderer.h"
+#include "engine/render/ModelData.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Binder.h"
+
+namespace engine {
+namespace {
+
+/// The picture is this much larger than the rectangle, to leave room for the clips.
+constexpr float kRoom = 1.5F;
+
+/// Half of what the model measures on the screen, whichever way it turns.
+Vec2 HalfExtentOf(const Bounds& bounds, float pitch) {
+  const Vec3 reach = glm::max(glm::abs(bounds.min), glm::abs(bounds.max));
+  const float radius = std::max(reach.x, reach.z), tilt = pitch * kDegToRad;
+  const Vec2 half(radius, bounds.Size().y / 2 * std::abs(std::cos(tilt)) + radius * std::abs(std::sin(tilt)));
+  return glm::max(half, 0.01F);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ModelView);
+
+void ModelView::Bind(Binder& bind) {
+  Graphic::Bind(bind);
+  BindModel(bind);
+  BIND_PROPERTIES(yaw, pitch, zoom);
+}
+
+void ModelView::Paint(Painter& painter) {
+  const Rect rect = GetNode().LocalRect();
+  if (!GetModel() || std::min({rect.Size().x, rect.Size().y, zoom}) <= 0) return;
+  const Bounds& bounds = GetModel()->mesh.bounds;
+  const Vec2 half = rect.Size() / 2.0F, fits = half / HalfExtentOf(bounds, pitch);
+  const Quat look = AngleAxis(pitch, kRight);
+  Portrait portrait{GetModel(), std::vector<Mat4>(GetModel()->parts.size()), skin, tint, GetColor()};
+  portrait.view = {kUp * bounds.Center().y, kRight, look * kUp, look * kForward,
+                   half * kRoom / (std::min(fits.x, fits.y) * zoom)};
+  Pose(glm::mat4_cast(AngleAxis(180 + yaw, kUp)), portrait.parts);
+  painter.DrawCustom(
+      {rect.Center() - half * kRoom, rect.Center() + half * kRoom},
+      [portrait = std::move(portrait)](const ScreenArea& area) { FieldRenderer::DrawPortrait(portrait, area); });
+}
+
+}  // namespace engine
