@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game {
+
+class Character;
+class CharacterSkill;
+
+/// Casts one skill through the hero itself, and mirrors its cooldown. Its layout is "Widgets/HeroSkillBtn".
+class HeroSkillBtn final : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void OnFrame() override;
+
+  void InitSkill(Ref<Character> newHero, Ref<CharacterSkill> newSkill);
+  /// The cooldown's overlay takes the presses while it is shown.
+  void UseSkill();
+
+ private:
+  Ref<Image> skillIcon, cdIcon;
+  Ref<Node> cdObj;
+  Ref<Text> cdText;
+  Ref<Character> hero;
+  Ref<CharacterSkill> skill;
+};
+
+}  // namespace game

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "game/battle/CharacterProfession.h"
+#include "game/battle/skills/SkillData.h"
+#include "game/battle/teams/SeatInfo.h"
+#include "game/battle/units/CharacterSkill.h"
+
+namespace engine {
+class Animator;
+class Collider;
+}  // namespace engine
+
+namespace game {
+
+class CharacterUI;
+class SkillInstance;
+class TeamManager;
+
+/// What a unit's model is playing. After `NONE`, any state starts its clip afresh.
+NAMED_ENUM(CharacterState, IDLE, IDLE2, RUN, ATTACK, DEATH, JUMP, DOWN, LEFT_IDLE1, LEFT_IDLE2, LEFT_ATTACK,
+           RIGHT_IDLE1, RIGHT_IDLE2, RIGHT_ATTACK, RESURGENCE, NONE);
+
+/// One unit of any battle: standing free, riding its team's vehicle, or on foot in its team's formation.
+class Character : public Component {
+ public:
+  /// Replaces a shot's hit; it gets no unit when the target was lost.
+  using ShotCallback = std::function<void(const Ref<Character>&)>;
+
+  static constexpr const char* kTemplate = "Character/Character";
+  static constexpr const char* kFreeTag = "Character";
+
+  /// The unit that a collider belongs to, if it is a member of any team.
+  static Ref<Character> TeamMemberOf(const Collider& collider);
+
+  void Bind(Binder& bind) override;
+  void OnFrame() override;
+  void OnDisabled() override;
+  /// Its pool has taken it back: it keeps nothing of this life.
+  void OnRecycled();
+
+  // Life cycle and animation (Character.cpp). Set `teamManager` first, since the stats and the skin depend on it.
+  /// `isInit` is for a free unit, whose bar starts hidden.
+  void InitCharacter(int newLevel, CharacterProfession newProfession, bool isInit);
+  /// Puts on the model template at `path` in place of its own.
+  void WearModel(const std::string& path);
+  void SetState(CharacterState state);
+  void CharacterIdle();
+  const std::string& Tag() const { return GetNode().Tag(); }
+  Vec3 Position() const { return GetNode().Position(); }
+
+  // Effects (CharacterEffects.cpp).
+  void PlayDeath();
+  void PlayRecruit();
+  void PlayInit();
+  void PlaySpeedUp(float time);
+  void PlayAttackUp(float time);
+  void PlaHuiXue(float time);
+  void PlayBackHurt();
+  /// The revival effect, after which the unit can be hit again. It runs on the unit's own routines.
+  void PlayResurgence();
+
+  // Stats (CharacterStats.cpp). The `InitAdd` amounts are fractions of the table's value.
+  void InitMonsterData();
+  void InitAddLife(float fraction);
+  void InitAddDamage(float fraction);
+  void InitAddAttackSpeed(float fraction);
+  float GetDamage() const;
+  /// Rolls for a critical hit, and keeps the outcome in `isCrit`.
+  float GetCritDamage();
+  float GetAttackSpped() const;
+  float GetFightingCapacity() const;
+  void AddLife(float amount, bool show);
+  /// Never kills, and shows nothing.
+  void DelLife(float amount);
+  void ChangeSpeed(float speed);
+  float GetRunSpeed() const { return runSpeed * (1 - moveSpeedDown); }
+
+  // Combat (CharacterCombat.cpp).
+  /// The strike, at its moment in the attack clip.
+  void Attack();
+  void PlayRemoteAttack(const std::string& path, const std::string& hitPath, ShotCallback callback = nullptr);
+  /// The attacker and its team may be missing; the death then counts as nobody's kill.
+  void Hit(float amount, const Ref<Character>& attackCharacter, Ref<TeamManager> attackTeam);
+  /// Plays a skill's clip, and holds the unit for `time` seconds.
+  void SkillAttack(const std::string& animName, float time);
+
+  // Skills (CharacterSkills.cpp).
+  /// Builds a hero's cooldowns, without which it casts nothing by itself. The crowd battle and the melee never do.
+  virtual void InitSkill();
+  /// Its first active skill, once `InitSkill` has run.
+  Ref<CharacterSkill> GetHeroSkill() const;
+  /// Casts whatever the cooldown says; false when there is no such skill.
+  bool UseSkill(int skillId);
+  bool UseAttackSkill();
+  void UseFleeSkill();
+  void UsePassiveSkill();
+  bool IsCanUseSkill() const { return m_CurSkills.empty(); }
+  /// Breaks off every running skill.
+  void ClearCharacterSkill();
+  // The followers' stage skills; each is true when its chance came up.
+  bool Skill_BackHurt(const Ref<Character>& attackCharacter, float hitDamage);
+  bool Skill_HJ();
+  bool Skill_TJ();
+  bool Skill_BD();
+  bool Skill_XY();
+
+  // Timed modifiers. Where they overlap, the first to run out ends them all; only the critical bonus is renewed.
+  void SetMoveSpeedDown(float down, float time);
+  void SetStrengthenDamagePer(float value, float time);
+  void AddPassiveSkillDamage(float add, float limit);
+  void AddPassiveSkillCrit(float add, float time, float limit);
+  /// A stun only shows its mark; the unit keeps acting.
+  void SetVertigoTime(float time);
+  bool GetVertigo() const { return stunEnd.IsRunning(); }
+
+  CharacterProfession profession = CharacterProfession::ZuiHan;
+  CharacterState characterState = CharacterState::IDLE;
+  /// The idle drawn for a side seat; `IDLE` when the next one is to be drawn.
+  CharacterState randomIdle = CharacterState::IDLE;
+  int level = 1;
+  float life = 0;
+  float maxLife = 0;
+  float damage = 0;
+  /// Seconds between attacks; it counts only towards the fighting capacity.
+  float attackSpeed = 0;
+  float attackRang = 2;
+  /// The share of `maxLife` regained each second.
+  float recovery = 0;
+  float CritRate = 0;
+  float CritDamage = 1;
+  float runSpeed = 0;
+  float moveSpeedDown = 0;
+  float strengthenDamagePer = 1;
+  float passiveSkillAddCritP = 0;
+  float passiveSkillAddDamageP = 0;
+  int strengthenAttackCount = 0;
+  /// A strengthened attack has just been spent.
+  bool AttackOnceBegin = false;
+  bool isCrit = false;
+
+  /// A team accepts only initialised, living units.
+  bool initCharacter = false;
+  bool isDeath = false;
+  /// About to change sides, or just captured; it takes no hits meanwhile.
+  bool isResurrection = false;
+  bool isOutBorder = false;
+  bool isViceGeneral = false;
+  bool isMonster = false;
+  /// Granted by the team for one strike.
+  bool canAttack = false;
+
+  /// Null for a free unit.
+  Ref<TeamManager> teamManager;
+  SeatInfo seatInfo;
+  /// Its place in the formation of a team that has no vehicle.
+  Ref<Node> followTarget;
+  Ref<Character> currentTarget;
+  Ref<Node> modeObj;
+  Ref<Node> shootPosition;
+  Ref<Node> hitPosition;
+  Ref<CharacterUI> characterUI;
+  std::map<int, std::shared_ptr<CharacterSkill>> skills;
+
+ protected:
+  /// Takes the damage for standing outside the arena.
+  virtual void OutHit();
+  virtual void FindAttackTarget();
+
+ private:
+  void InitCharacter_Melee(bool isInit);
+  void ResetLife();
+  void TakeAnchors();
+  void InitUI(bool isInit);
+  void StateUpdate();
+  bool IsRiding() const;
+  bool IsOnSideSeat() const;
+  bool IsAttacking() const;
+  Vec3 SeatPosition() const;
+  void CharacterJump();
+  void CharacterDown();
+  void ReListPosition();
+  void CharacterFollow();
+  void PlayOnBody(const std::string& path, Vec3 place, float time);
+  void DropBodyEffects();
+
+  void InitData();
+  void InitHeroSkillBuff();
+  void AddHeroSkillBuffDamage(int buffType, float amount);
+  bool IsPlayers() const;
+  void AutoAddLife();
+
+  void CharacterAttack();
+  void PlayAttack();
+  void StrikeTarget(float amount);
+  bool IsShielded() const;
+  void LoseLife(float amount, const Ref<TeamManager>& attackTeam);
+  void Die(const Ref<TeamManager>& attackTeam);
+  void CharacterDeath();
+  void ChangeSides();
+
+  void InitHeroSkill();
+  bool UseReadySkill(SkillType type);
+  bool TryStageSkill(int kind);
+  bool BeginSkill(int skillId);
+  void UpSkill();
+
+  Ref<Animator> m_Animators;
+  Ref<Node> leftShootPos, rightShootPos, xuanyunFXObj;
+  std::string modelPath;
+  /// The effects that it wears for a time.
+  List<Ref<Node>> bodyEffects;
+  Ref<TeamManager> teamResurrection;
+  float jumpTime = 0;
+  float deathTime = 0;
+  float addLifeTime = 1;
+  float characterOutTime = 0;
+  int soldierSkillLevel = 0;
+  SkillData m_SkillData;
+  List<std::shared_ptr<SkillInstance>> m_CurSkills;
+  RoutineHandle skillPoseEnd, critBonusEnd, stunEnd;
+};
+
+}  // namespace game
