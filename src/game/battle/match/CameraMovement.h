@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "game/Game.h"
+
+namespace game {
+
+/// The camera rig of a battle: it follows a target from behind and above.
+class CameraMovement final : public Component {
+ public:
+  static inline Ref<CameraMovement> instance;
+
+  void Bind(Binder& bind) override;
+  void OnCreated() override;
+  void OnLateFrame() override;
+  void Zoom(bool zoomIn);
+
+  Ref<Node> mainCamera;
+  Ref<Camera> camera;
+  /// The rig stands still without one.
+  Ref<Node> camTarget;
+  float distance = 60, height = 42;
+  /// In seconds.
+  float smoothness = 0.15F;
+  /// Degrees of yaw for each unit of the target's x.
+  float rotationForce = 0;
+  float zoomHeightMultiplier = 1;
+  /// The side view, which has a fixed yaw and x.
+  bool isSetRotation = false;
+  float rotationy = 0, positionx = 0;
+
+ private:
+  void Tilt();
+  void Follow();
+  void Aim();
+
+  Vec3 velocity{0};
+  float starttime = 0;
+};
+
+/// Keeps its node turned as the camera is.
+class CameraFacingCtrl final : public Component {
+ public:
+  void OnLateFrame() override;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game {
+
+class CharacterSkill;
+
+/// The badge on a flag that shows the team's hero skill and its cooldown.
+class TeamSkill final : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void OnFrame() override;
+  void InitTeamSkill(const Ref<CharacterSkill>& shown);
+
+ private:
+  Ref<CharacterSkill> skill;
+  Ref<Image> skillIcon;
+  Ref<Node> cdObj;
+  Ref<Text> cdText;
+};
+
+/// The flag that follows a team across the HUD, with its name, power, title, skill and taunts.
+class FlageImage final : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void OnCreated() override;
+
+  void SetName(const std::string& name);
+  std::string GetNname() const;
+  /// 0 is no title.
+  void SetTitle(int index);
+  /// Floats above that point of the canvas, and never leaves it.
+  void SetPos(Vec2 position, const Node& canvas, float capacity);
+  void SetSkill(const Ref<CharacterSkill>& skill);
+  /// Names a skill that has just been cast.
+  void ShowSkillZiti(int skillID);
+  void ShowTalk(const std::string& talk);
+
+ private:
+  void ShowFor(const Ref<Node>& part, float seconds);
+
+  Ref<Text> rankText, nameText, skillziti, talkText, titleText;
+  Ref<Node> skillZiti, talkObj;
+  Ref<Image> titleIcon;
+  Ref<TeamSkill> teamSkill;
+  float shownCapacity = -1;
+};
+
+/// A cell of the name-colour choice.
+class PlayerColorObj final : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void InitColorObj(int index);
+
+ private:
+  Ref<Image> icon;
+  Ref<Node> isSelectObJ;
+};
+
+}  // namespace game
