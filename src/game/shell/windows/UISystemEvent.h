@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/shell/windows/UIWindowBase.h"
+
+namespace game {
+
+NAMED_ENUM(UIEvent, OnOpen, OnClose, OnHide, OnShow, OnInit, OnDestroy, OnRefresh, OnStartEnterAnim,
+           OnCompleteEnterAnim, OnStartExitAnim, OnCompleteExitAnim, OnStartPauseAnim, OnCompletePauseAnim,
+           OnStartRestoreAnim, OnCompleteRestoreAnim);
+
+/// Lets any code watch the life cycle of all windows, or of those with one name.
+struct UISystemEvent {
+  static ListenerId RegisterAllUIEvent(UIEvent event, UICallBack callback);
+  static void RemoveAllUIEvent(UIEvent event, ListenerId callback);
+  static void RegisterEvent(const std::string& UIName, UIEvent event, UICallBack callback);
+  static void Dispatch(const Ref<UIWindowBase>& UI, UIEvent event, const EventArgs& objs = {});
+};
+
+}  // namespace game
