@@ -36,9 +36,9 @@ class DriverTest : public GameTest {
   Ref<Node> canvas = Prefab::FromText(R"xml(
     <Canvas class="DrivenPanel">
       <ScrollView size="400"><Column>
-        <Repeat count="30"><Button size="400 100" onClick="OnClickRow($i)"/></Repeat>
+        <Repeat count="30"><Node class="Button" size="400 100" onClick="OnClickRow($i)"/></Repeat>
       </Column></ScrollView>
-      <Button name="ruin" anchor="top-left" size="120 80" onClick="OnClickRuin"><Text text="毁"/></Button>
+      <Node class="Button" name="ruin" anchor="top-left" size="120 80" onClick="OnClickRuin"><Text text="毁"/></Node>
       <InputField name="entry" pos="0 -400" size="400 70"/>
       <Image name="cover" stretch="both" hit="true" active="false"/>
     </Canvas>)xml")

@@ -180,7 +180,7 @@ TEST_F(SceneGraph, LayoutsResolveStylesWidgetsAndBindings) {
   const auto panel = Build(R"xml(<Panel>
       <Frame name="frame" caption="hello" as="title"><Repeat count="2"><Node name="dot$n" field="dots"/></Repeat></Frame>
       <Template field="cell"><Frame/></Template>
-      <Button name="pick" onClick="OnPick(3)"/></Panel>)xml")
+      <Node class="Button" name="pick" onClick="OnPick(3)"/></Panel>)xml")
                          ->Get<Panel>();
   EXPECT_EQ(panel->title->GetText(), "hello");
   EXPECT_EQ(panel->title->fontSize, 50);

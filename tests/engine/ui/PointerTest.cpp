@@ -38,15 +38,15 @@ TEST_F(PointerTest, OnlyAPressThatEndsOnItsControlClicks) {
 }
 
 TEST_F(PointerTest, TheHitTestFollowsSortingMasksAndGroups) {
-  Show(R"(<Button name="raised" class="SortOverride" sortOrder="5" size="100"/>
-          <Button name="plain" size="100"/>
+  Show(R"(<Node name="raised" class="Button SortOverride" sortOrder="5" size="100"/>
+          <Node class="Button" name="plain" size="100"/>
           <Image name="picture" solid="true" size="100"/>
           <Image name="cover" solid="true" hit="true" size="100"/>
-          <Button name="flat" size="100" scale="0"/>
-          <AlphaGroup blocksInput="false"><Button name="ghost" size="100"/></AlphaGroup>
+          <Node class="Button" name="flat" size="100" scale="0"/>
+          <AlphaGroup blocksInput="false"><Node class="Button" name="ghost" size="100"/></AlphaGroup>
           <ClipMask pos="300 0" size="50">
-            <Button name="cut" pos="-300 0" size="100"/>
-            <Button name="escaped" class="SortOverride" sortOrder="-1" pos="-300 0" size="100"/>
+            <Node class="Button" name="cut" pos="-300 0" size="100"/>
+            <Node name="escaped" class="Button SortOverride" sortOrder="-1" pos="-300 0" size="100"/>
           </ClipMask>)");
   std::vector<std::string> names;
   for (const auto& hit : HitTest(Canvas::kDesignSize / 2.0F)) names.push_back(hit->Name());
@@ -54,7 +54,7 @@ TEST_F(PointerTest, TheHitTestFollowsSortingMasksAndGroups) {
 }
 
 TEST_F(PointerTest, AFailingHandlerLeavesThePointerWorking) {
-  Show(R"(<Button size="100"/>)");
+  Show(R"(<Node class="Button" size="100"/>)");
   The<Button>()->onClick.Add([] { Fail("broken"); });
   Tap({0, 0});
   Tap({0, 0});

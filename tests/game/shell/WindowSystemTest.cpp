@@ -101,8 +101,9 @@ TEST_F(WindowSystem, OnlyOneTabIsEverSelected) {
 }
 
 TEST_F(WindowSystem, ClickListenersAreFoundByKeyAndDroppedTogether) {
-  const auto panel = Prefab::FromText(R"(<UIBase name="Shop"><Button name="Btn" field="m_objectList"/></UIBase>)")
-                         .Instantiate<UIBase>({});
+  const auto panel =
+      Prefab::FromText(R"(<UIBase name="Shop"><Node class="Button" name="Btn" field="m_objectList"/></UIBase>)")
+          .Instantiate<UIBase>({});
   panel->Init(0);
   panel->AddOnClickListener("Btn", [](const InputUIOnClickEvent& click) { Fail(click.EventKey()); });
   panel->GetPart<Button>("Btn")->onClick();
