@@ -1,19 +1,8 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/battle/teams/SeatInfo.h"
 
 namespace game {
-
-NAMED_ENUM(SeatDirection, Left, Right, Center);
-
-/// One seat of a vehicle. Members of a team on foot have a centre seat without a point.
-struct SeatInfo {
-  SeatDirection direction = SeatDirection::Center;
-  int index = 0;
-  /// Only centre seats stack.
-  int layer = 0;
-  Ref<Node> transform;
-};
 
 /// A vehicle's seats: a row on each side, and layers without end in the middle.
 class CarPoints final : public Component {

@@ -3,6 +3,7 @@
 #include "game/battle/CharacterProfession.h"
 #include "game/battle/teams/CarPoints.h"
 #include "game/battle/teams/StateMachine.h"
+#include "game/battle/units/SoldierData.h"
 
 namespace engine {
 class GroundRing;
@@ -19,14 +20,11 @@ class RecruitCharacterTrigger;
 class TeamManager;
 
 NAMED_ENUM(EnumTeamType, Player, Team);
-/// The looks of a team in the melee.
-NAMED_ENUM(ModelType, RubberMan, GuoDongRen, DiJia, XiangChangRen, JianJiaoJi);
 
 using Teams = List<Ref<TeamManager>>;
 using Units = List<Ref<Character>>;
 
-/// The tag of a unit that any team may recruit. What belongs to a team is tagged "Team" and its index.
-inline constexpr std::string_view kFreeUnitTag = "Character";
+/// What belongs to a team is tagged with this and the team's index.
 inline constexpr std::string_view kTeamTag = "Team";
 
 /// One side of a battle: its members, what it sees, its state and its buffs. It rides a vehicle or goes on foot; on
@@ -199,7 +197,6 @@ class TeamManager : public Component {
   List<int> soldierLevel;
   Ref<CarPoints> m_seatPoints;
   Ref<GroundRing> projector;
-  List<Color> materials;
   bool isPoison = false;
   float lastTime = 0, attackTime = 0, talkTime = 0;
 
