@@ -1,0 +1,242 @@
+#include <filesystem>
+
+#include "engine/platform/FileSystem.h"
+#include "game/player/UserData.h"
+#include "game/player/records/EncryptTools.h"
+#include "game/player/records/RecordFile.h"
+#include "game/services/server/ServerData.h"
+#include "game/shell/Params.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+NAMED_ENUM(Step, None, Open, Write, FullDisk, Sync, Close, Rename);
+
+/// The real disk, on which one step fails once that step has passed `passes` times.
+class FailingDisk final : public FileSystem {
+ public:
+  void Rename(const std::string& from, const std::string& to) override {
+    Reach(Step::Rename);
+    FileSystem::Rename(from, to);
+  }
+
+  Step failing = Step::None;
+  int passes = 0;
+  int opened = 0;
+
+ private:
+  void Reach(Step step) {
+    if (step == failing && --passes < 0) Fail(NameOf(step));
+  }
+  Handle Open(const std::string& path) override {
+    Reach(Step::Open);
+    ++opened;
+    return FileSystem::Open(path);
+  }
+  std::size_t Write(Handle file, std::string_view bytes) override {
+    Reach(Step::Write);
+    if (failing != Step::FullDisk) return FileSystem::Write(file, bytes);
+    const std::size_t taken = FileSystem::Write(file, bytes.substr(0, 10));
+    Reach(Step::FullDisk);
+    return taken;
+  }
+  void Sync(Handle file) override {
+    Reach(Step::Sync);
+    FileSystem::Sync(file);
+  }
+  void Close(Handle file) override {
+    FileSystem::Close(file);
+    Reach(Step::Close);
+  }
+};
+
+class RecordsTest : public EngineTest {
+ protected:
+  RecordsTest() { Boot(); }
+
+  void Boot(const std::string& user = "1710504000") {
+    Restart();
+    GetDevice().files = disk = std::make_shared<FailingDisk>();
+    ServerData::Instance().openKey = user;
+  }
+  static std::string PathOf(const std::string& record) {
+    return RecordFile::PathOf(record, ServerData::Instance().openKey);
+  }
+  static std::string WrittenText(const std::string& record) {
+    RecordManager::FlushDirtyRecords();
+    return EncryptTools::AESDecrypt(Files().Read(PathOf(record)).value(), Params::PasswordKey);
+  }
+  static void SaveBoth(int value) {
+    for (const char* record : {"Shop", "Hero"}) {
+      for (const char* key : {"first", "last"}) RecordManager::SaveRecord(record, key, value);
+    }
+    RecordManager::FlushDirtyRecords();
+  }
+  /// The value that both keys of the record hold.
+  static int Whole(const char* record) {
+    EXPECT_EQ(RecordManager::GetIntRecord(record, "first", -1), RecordManager::GetIntRecord(record, "last", -2));
+    return RecordManager::GetIntRecord(record, "first", -1);
+  }
+
+  std::shared_ptr<FailingDisk> disk;
+};
+
+TEST_F(RecordsTest, FilesKeepTheirExactForm) {
+  UserData::SetSelectHero(CharacterProfession::DW);
+  UserData::SetCoin(1234);
+  UserData::SetDiamond(80);
+  EXPECT_EQ(WrittenText("UserData"),
+            R"({"SelectHero":"{\"m_type\":0,\"m_content\":\"\\\"DW\\\"\",\"m_enumType\":\"\"}",)"
+            R"("Coin":"{\"m_type\":0,\"m_content\":\"1234\",\"m_enumType\":\"\"}",)"
+            R"("Diamond":"{\"m_type\":2,\"m_content\":\"80\",\"m_enumType\":\"\"}"})");
+  UserData::SetUserName("我");
+  EXPECT_EQ(WrittenText("UserName"), R"({"Name":"{\"m_type\":0,\"m_content\":\"\u6211\",\"m_enumType\":\"\"}"})");
+  RecordManager::SaveRecord("Shop", "leftAdCount", 5);
+  RecordManager::SaveRecord("Shop", "UnLock", true);
+  EXPECT_EQ(WrittenText("Shop"), R"({"leftAdCount":"{\"m_type\":2,\"m_content\":\"5\",\"m_enumType\":\"\"}",)"
+                                 R"("UnLock":"{\"m_type\":1,\"m_content\":\"True\",\"m_enumType\":\"\"}"})");
+  RecordManager::CleanRecord("Shop");
+  EXPECT_EQ(WrittenText("Shop"), "{}");
+
+  EXPECT_EQ(RecordFile::PathOf("Shop", ""), dataFolder + "/Access/SU2hvcA.db");
+  EXPECT_EQ(EncryptTools::EncrptyString("purchase", "17"), "PQUJDVFlWQlI");
+  // As `openssl enc -aes-128-ecb -base64` gives it.
+  EXPECT_EQ(EncryptTools::AESEncrypt("{}", "zavroskcrowdsave"), "hnwYUyQymW0Ou/sjw86ujA==");
+}
+
+TEST_F(RecordsTest, OtherValuesAreKeptAsJsonText) {
+  const std::string equipment = R"({"1":{"num":1,"state":-1,"heroId":-1,"pos":-1,"level":0}})";
+  const std::pair<Json, std::string> cases[] = {{1234.5, "1234.5"},
+                                                {1e20, "1E+20"},
+                                                {0.1 + 0.2, "0.30000000000000004"},
+                                                {std::int64_t{1} << 40, "1099511627776"},
+                                                {true, "true"},
+                                                {Json::Parse(equipment), equipment}};
+  for (const auto& [value, text] : cases) {
+    RecordManager::SaveTRecord("Hero", "key", value);
+    EXPECT_EQ(RecordManager::GetStringRecord("Hero", "key", ""), text);
+    EXPECT_TRUE(RecordManager::GetTRecord("Hero", "key", Json()) == value) << text;
+  }
+}
+
+TEST_F(RecordsTest, AwkwardTextsAndNamesSurviveARestart) {
+  const std::string text = "\"\\\t\x7f 赵云 😀";
+  Boot("?LP");
+  ASSERT_THAT(EncryptTools::EncrptyString("Shop", "?LP"), testing::HasSubstr("/"));
+  RecordManager::SaveRecord("Shop", text, text);
+  RecordManager::SaveRecord("Shop", "tint", Color{0.5F, 0, 1, 0.25F});
+  RecordManager::FlushDirtyRecords();
+  Boot("?LP");
+  EXPECT_EQ(RecordManager::GetStringRecord("Shop", text, ""), text);
+  EXPECT_EQ(RecordManager::GetColorRecord("Shop", "tint", {}), (Color{0.5F, 0, 1, 0.25F}));
+}
+
+TEST_F(RecordsTest, OnlyChangesAreWrittenAndOnceAFrame) {
+  RecordManager::GetIntRecord("Hero", "absent", 3);
+  RecordManager::SaveRecord("Shop", "count", 4);
+  RecordManager::SaveRecord("Shop", "count", 5);
+  RecordManager::SaveRecord("Shop", "price", 1.0F);
+  RecordManager::SaveRecord("Shop", "junk", "abc");
+  RecordManager::FlushDirtyRecords();
+  EXPECT_EQ(disk->opened, 1);
+
+  RecordManager::SaveRecord("Shop", "count", "5");
+  RecordManager::SaveRecord("Shop", "price", 1.0005F);
+  RecordManager::SaveRecord("Shop", "junk", 0);
+  RecordManager::FlushDirtyRecords();
+  EXPECT_EQ(disk->opened, 1);
+  EXPECT_EQ(RecordManager::GetIntRecord("Shop", "junk", 7), 0);
+}
+
+TEST_F(RecordsTest, ASaveThatFailsAtAnyStepLeavesWholeTables) {
+  for (const Step step : {Step::Open, Step::Write, Step::FullDisk, Step::Sync, Step::Close, Step::Rename}) {
+    for (const int passes : {0, 1}) {
+      SCOPED_TRACE(Str(step, " after ", passes));
+      SaveBoth(1);
+      disk->failing = step;
+      disk->passes = passes;
+      SaveBoth(2);
+      Boot();
+      EXPECT_EQ(Whole("Shop"), step == Step::Rename && passes == 1 ? 2 : 1);
+      EXPECT_EQ(Whole("Hero"), 1);
+    }
+  }
+}
+
+TEST_F(RecordsTest, AFailedSaveIsTriedAgainEvenAfterTheUserChanges) {
+  disk->failing = Step::Sync;
+  SaveBoth(1);
+  RecordManager::SaveTempRecord("Player", "UserId", "other");
+  EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", ""), "other");
+  ServerData::Instance().openKey = "other";
+  RecordManager::CleanCache();
+  EXPECT_EQ(RecordManager::GetData("Shop").Count(), 0);
+
+  disk->failing = Step::None;
+  RecordManager::FlushDirtyRecords();
+  Boot();
+  EXPECT_EQ(Whole("Shop"), 1);
+  EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", ""), "other");
+}
+
+TEST_F(RecordsTest, WhatWasSavedWithoutAUserNeverReplacesAUsersFile) {
+  SaveBoth(1);
+  Boot("");
+  SaveBoth(2);
+  ServerData::Instance().openKey = "1710504000";
+  RecordManager::FlushDirtyRecords();
+  RecordManager::CleanCache();
+  EXPECT_EQ(Whole("Shop"), 1);
+}
+
+TEST_F(RecordsTest, ADamagedFileReadsAsEmptyAndIsKept) {
+  SaveBoth(1);
+  const std::string sound = Files().Read(PathOf("Shop")).value();
+  const List<std::string> damaged = {"",
+                                     sound.substr(0, 21),
+                                     sound.substr(0, 64),
+                                     std::string("\0\xff garbage=", 11),
+                                     EncryptTools::AESEncrypt("{}", "anotherkeyentire"),
+                                     EncryptTools::AESEncrypt("[1]", Params::PasswordKey),
+                                     EncryptTools::AESEncrypt(R"({"first":1})", Params::PasswordKey)};
+  for (int index = 0; index < damaged.Count(); ++index) {
+    const List<std::string> paths = {PathOf("Shop"), RecordFile::TemporaryPathOf("Player")};
+    for (const std::string& path : paths) Files().WriteAtomically({{path, damaged[index]}});
+    Boot();
+    EXPECT_EQ(RecordManager::GetData("Shop").Count() + RecordManager::GetTempData("Player").Count(), 0);
+
+    RecordManager::SaveTempRecord("Player", "UserId", "new");
+    SaveBoth(index);
+    Boot();
+    EXPECT_EQ(Whole("Shop"), index);
+    for (const std::string& path : paths) EXPECT_EQ(Files().Read(Str(path, ".damaged", index + 1)), damaged[index]);
+  }
+}
+
+TEST_F(RecordsTest, CleaningEverythingAlsoDropsUnwrittenChanges) {
+  RecordManager::SaveTempRecord("Player", "UserId", "someone");
+  SaveBoth(1);
+  RecordManager::SaveRecord("Shop", "first", 2);
+  RecordManager::CleanAllRecord();
+  RecordManager::FlushDirtyRecords();
+  EXPECT_TRUE(fs::is_empty(dataFolder));
+  EXPECT_EQ(RecordManager::GetData("Shop").Count(), 0);
+}
+
+TEST_F(RecordsTest, FieldsShowAndResetByKind) {
+  EXPECT_EQ(SingleField(0.1F).GetString(), "0.1");
+  EXPECT_EQ(SingleField(Vec3(1, 2.25F, -3)).GetShowString(), "(1.0, 2.3, -3.0)");
+  EXPECT_THAT(SingleField(List<std::string>{"None"}).GetStringArray(), testing::IsEmpty());
+
+  SingleField step(Step::Sync);
+  EXPECT_EQ(step.GetEnum(), ValueOf(Step::Sync));
+  step.Reset();
+  EXPECT_EQ(step.GetShowString(), "None");
+  EXPECT_THROW(SingleField(FieldType::Enum, "Sync", "Unknown").GetEnum(), Error);
+}
+
+}  // namespace
+}  // namespace game
