@@ -12,11 +12,15 @@ void GameData::InitGameData() {
 
 void GameData::RemoveTeam(Ref<TeamManager> team) {
   allTeam.Remove(team);
-  for (const Ref<TeamManager>& other : allTeam.Snapshot()) other->RemoveController(team);
+  for (const Ref<TeamManager>& other : allTeam.Snapshot()) {
+    if (other) other.Get()->RemoveController(team);
+  }
 }
 
 void GameData::RemoveCharacter(Ref<Character> unit) {
-  for (const Ref<TeamManager>& team : allTeam.Snapshot()) team->RemoveCharacter(unit);
+  for (const Ref<TeamManager>& team : allTeam.Snapshot()) {
+    if (team) team.Get()->RemoveCharacter(unit);
+  }
 }
 
 int GameData::GetUnlockLevel(int index) {

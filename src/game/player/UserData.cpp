@@ -11,6 +11,7 @@
 #include "game/player/NumberHelper.h"
 #include "game/services/analytics/SensorsManager.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/windows/UIManager.h"
 #include "game/tables/EquipmentTables.h"
 #include "game/tables/HeroTables.h"
 
@@ -178,7 +179,7 @@ void UserData::AddItemByIdAndType(const std::string& key, RewardType type, int n
     case RewardType::Hero: name = GrantFragments(key, num, way); break;
     default: return;
   }
-  if (showTip) Logger::Info(Format("获得 {0}x{1}", name, num));  // TODO: UIManager::OpenTip
+  if (showTip) UIManager::OpenTip(Format("获得 {0}x{1}", name, num));
 }
 
 void UserData::AddItemByIdAndType(const std::string& key, const std::string& type, const std::string& num,

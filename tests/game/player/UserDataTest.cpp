@@ -18,9 +18,9 @@ TEST_F(UserDataTest, LargeNumbersAreShortened) {
       {0, "0"},         {999.9F, "999"},  {-5.5F, "6"},         {1001, "1 K"}, {1234, "1.23 K"},  {1500, "1.5 K"},
       {1999, "1.99 K"}, {1050, "1.04 K"}, {999999, "999.99 K"}, {1e6F, "1 M"}, {-2500, "-2.5 K"}, {2e36F, "2 hh"}};
   for (const auto& [value, text] : floats) EXPECT_EQ(NumberHelper::FormatNumber(value), text);
-  const std::pair<double, const char*> doubles[] = {
-      {1234567, "1.23 M"}, {9999999, "9.99 M"}, {1e7, "10M"},       {12345678, "12.3M"}, {123456789, "123.5M"},
-      {1e15, "1aa"},       {2.5e20, "250bb"},   {3.7e100, "37CC"}, {1.7e308, "170TTT"}};
+  const std::pair<double, const char*> doubles[] = {{1234567, "1.23 M"}, {9999999, "9.99 M"},   {1e7, "10M"},
+                                                    {12345678, "12.3M"}, {123456789, "123.5M"}, {1e15, "1aa"},
+                                                    {2.5e20, "250bb"},   {3.7e100, "37CC"},     {1.7e308, "170TTT"}};
   for (const auto& [value, text] : doubles) EXPECT_EQ(NumberHelper::DoubleFormatNumber(value), text);
 }
 

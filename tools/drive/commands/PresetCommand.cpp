@@ -18,9 +18,9 @@ constexpr int kCoins = 5'000'000, kDiamonds = 50'000, kLife = 100, kOfEachItem =
 constexpr float kLongestLoad = 30;
 
 void SkipFirstTimes() {
-  for (const char* guide : {"isGuidByLevelScen", "isGuidSoldiersLevelUp", "isGuidDefenceBattle", "isGuidSkillUp",
-                            "isGuidSkillBtn", "isGuidLevelReward", "isGuidGameEndGetReward", "isGuidHeroLevelUp",
-                            "isGuidClickCardBag", "isRename"}) {
+  for (const char* guide :
+       {"isGuidByLevelScen", "isGuidSoldiersLevelUp", "isGuidDefenceBattle", "isGuidSkillUp", "isGuidSkillBtn",
+        "isGuidLevelReward", "isGuidGameEndGetReward", "isGuidHeroLevelUp", "isGuidClickCardBag", "isRename"}) {
     RecordManager::SaveRecord("Guid", guide, true);
   }
   for (const char* page : {"General", "Shop", "Activity"}) RecordManager::SaveRecord(page, "UnLock", true);

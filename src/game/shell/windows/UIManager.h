@@ -1,13 +1,12 @@
 #pragma once
 
+#include "game/player/rewards/ChestTyep.h"
 #include "game/shell/windows/UIWindowBase.h"
 
 namespace game {
 
 class UILayerManager;
 class UIStackManager;
-
-NAMED_ENUM(ChestTyep, Chest1, Chest2, Chest3);
 
 /// Opens, stacks and closes the windows. A closed window is kept hidden for its next opening.
 class UIManager {
