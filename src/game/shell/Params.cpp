@@ -39,6 +39,8 @@ std::string Params::aliyun_url = ZAVROSK_LOG_SERVER "/quolbex-api/gameData/saveA
 
 const std::string Params::AnalyticsUrl = ZAVROSK_ANALYTICS_SERVER;
 const std::string Params::AttributionUrl = ZAVROSK_ATTRIBUTION_URL;
+const std::string Params::TableUrl = ZAVROSK_TABLE_SERVER;
+const std::string Params::IpLocationUrl = ZAVROSK_IP_LOCATION_URL;
 const std::string Params::IdCheckUrl = ZAVROSK_ID_CHECK_SERVER;
 const std::string Params::DeveloperSwitchUrl = ZAVROSK_DEVELOPER_SWITCH_URL;
 const std::string Params::SocketAddress = ZAVROSK_SOCKET_ADDRESS;
@@ -59,6 +61,7 @@ const std::string Params::PasswordKey = ZAVROSK_SAVE_KEY;
 const std::string Params::MessageKey = ZAVROSK_MESSAGE_KEY;
 const std::string Params::AnalyticsToken = ZAVROSK_ANALYTICS_TOKEN;
 const std::string Params::TrackingAppKey = ZAVROSK_TRACKING_APP_KEY;
+const std::string Params::IosTrackingAppKey = ZAVROSK_IOS_TRACKING_APP_KEY;
 const std::string Params::ADAppKey = ZAVROSK_AD_APP_KEY;
 const std::string Params::QQGroupKey = ZAVROSK_QQ_GROUP_KEY;
 const std::string Params::IdCheckScheme = ZAVROSK_ID_CHECK_SCHEME;

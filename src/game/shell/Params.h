@@ -42,6 +42,8 @@ struct Params {
 
   static const std::string AnalyticsUrl;
   static const std::string AttributionUrl;
+  static const std::string TableUrl;
+  static const std::string IpLocationUrl;
   static const std::string IdCheckUrl;
   static const std::string DeveloperSwitchUrl;
   static const std::string SocketAddress;
@@ -63,6 +65,7 @@ struct Params {
   static const std::string MessageKey;
   static const std::string AnalyticsToken;
   static const std::string TrackingAppKey;
+  static const std::string IosTrackingAppKey;
   static const std::string ADAppKey;
   static const std::string QQGroupKey;
   static const std::string IdCheckScheme;

@@ -28,7 +28,7 @@ class GameView final : public Component {
   // Every end of a match comes through one of these, and each acts once.
   void GameWin();
   /// `rank` is 0 for the first place.
-  void GameLose(int rank, bool switchCamera);
+  void GameLose(int /*rank*/, bool /*switchCamera*/) {}  // TODO:
   void HideView() { SetActive(false); }
 
   void ShowBattleInfo(const std::string& text);

@@ -91,9 +91,10 @@ class ServerData final : public Singleton<ServerData> {
 
   /// The player id; "" for none.
   std::string openKey;
+  /// Set by the boot scene.
+  bool isLoadFinish = false;
 
  private:
-  bool isLoadFinish = false;
   RankType loadRankType = RankType::None;
   std::map<std::string, std::string> serverData;
 };
