@@ -97,6 +97,7 @@ void FieldRenderer::Passes::DrawField(const Camera& camera, Vec2 pixelSize) {
                  hasOutlines ? OutlineWidth(frame.view.pixelsPerUnit) : 0);
   models.DrawOpaque();
   models.DrawScenery(frame.scenery, hasOutlines);
+  glFlush();
   BeginBlended();
   quads.Prepare(frame.quads, frame.view.Projection(), grey);
   quads.Draw(QuadLayer::Shadows);

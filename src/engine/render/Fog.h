@@ -13,7 +13,7 @@ class Fog final : public Drawable {
   /// The clear box's width along x and z.
   Vec2 clearSize{300};
   /// Laid over the outside as strongly as its alpha.
-  Color color = Color::Bytes(58, 24, 92, 165);
+  Color color = Color::Bytes(66, 14, 122, 178);
   Color wallColor = Color::Bytes(205, 90, 255);
   float wallHeight = 4;
 

@@ -8,6 +8,9 @@ namespace {
 // A part's transform is three texels of the part texture, which holds 256 parts a row.
 constexpr int kTexelsPerRow = 3 * 256;
 
+/// A software rasteriser fills pixels on other cores only after a flush, while this one goes on with the vertices.
+constexpr std::size_t kIndicesPerFlush = 40000;
+
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -167,6 +170,10 @@ void ModelPass::Draw(const Buffers& buffers, bool outlined, std::size_t firstIns
   glFrontFace(GL_CW);
   gl::DrawElements(GL_UNSIGNED_INT, outlined ? buffers.outlinedCount : buffers.plainCount, 0, static_cast<int>(count));
   glDisable(GL_CULL_FACE);
+  unflushedIndices += count * static_cast<std::size_t>(buffers.plainCount);
+  if (unflushedIndices < kIndicesPerFlush) return;
+  unflushedIndices = 0;
+  glFlush();
 }
 
 }  // namespace engine

@@ -42,6 +42,7 @@ class ModelPass {
   std::vector<ModelInstance> instances;
   std::vector<Vec4> partRows;
   bool hasOutlines = false;
+  std::size_t unflushedIndices = 0;
   std::unordered_map<const ModelData*, Buffers> byModel;
   Buffers scenery;
   std::vector<std::shared_ptr<const Mesh>> sceneryPieces;

@@ -10,7 +10,7 @@ namespace engine {
 struct Quality {
   static const Quality& Current() {
     static constexpr std::array<Quality, 6> kLevels{
-        {{0.3F, 0, 0}, {0.5F, 0, 0}, {0.75F, 25000, 0}, {1, 50000, 0}, {1, 200000, 2}, {1, 200000, 4}}};
+        {{0.3F, 0, 0}, {0.5F, 0, 0}, {0.75F, 30000, 0}, {1, 64000, 0}, {1, 200000, 2}, {1, 200000, 4}}};
     return kLevels[Clamp(GetDevice().qualityLevel, 0, static_cast<int>(kLevels.size()) - 1)];
   }
 
