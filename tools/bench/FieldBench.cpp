@@ -63,7 +63,6 @@ struct Staging {
   int manned;
   /// One unit in so many is hurt, and so shows a bar, a number and a shot.
   int hurtOneIn = 1;
-  int qualityLevel = 3;
 };
 
 /// Four to a layer in the middle, after five on each side.
@@ -132,7 +131,8 @@ class Battle {
   }
 
   void Drive(int team) {
-    const Vec2 cell(team % staging.columns, team / staging.columns), last(staging.columns - 1, (kTeams - 1) / staging.columns);
+    const Vec2 cell(team % staging.columns, team / staging.columns),
+        last(staging.columns - 1, (kTeams - 1) / staging.columns);
     const Vec2 home = staging.manned == 1 && team == 0 ? Vec2(0, -22) : (cell - last / 2.0F) * staging.spacing;
     const Quat heading = AngleAxis(Time::Now() * 40 + static_cast<float>(team) * 100, kUp);
     vehicles[team]->SetRotation(heading);
@@ -176,7 +176,7 @@ class Battle {
 };
 
 void Measure(bench::Report& report, const Staging& staging) {
-  Runtime runtime({.assetFolder = FindAssetFolder(), .qualityLevel = staging.qualityLevel});
+  Runtime runtime({.assetFolder = FindAssetFolder()});
   GlContext context(GetDevice().screenSize);
   Renderer renderer(context);
   Battle battle(staging);
@@ -200,7 +200,6 @@ void Measure(bench::Report& report, const Staging& staging) {
 }
 
 BENCH_CASE("field-skirmish", [](bench::Report& report) { Measure(report, {4, {12, 19}, kTeams, 5}); });
-BENCH_CASE("field-skirmish-best-quality", [](bench::Report& report) { Measure(report, {4, {12, 19}, kTeams, 5, 5}); });
 BENCH_CASE("field-all-in-view", [](bench::Report& report) { Measure(report, {3, {7.5F, 15}, kTeams}); });
 BENCH_CASE("field-one-stack", [](bench::Report& report) { Measure(report, {4, {12, 25}, 1}); });
 

@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
   bench::PrintLoad();
   int ran = 0, failed = 0;
   for (const auto& [name, run] : bench::Cases()) {
-    if (std::ranges::none_of(prefixes, [&name](const std::string& prefix) { return name.starts_with(prefix); })) continue;
+    if (std::ranges::none_of(prefixes, [&name](const std::string& prefix) { return name.starts_with(prefix); }))
+      continue;
     ++ran;
     failed += bench::Run(name, screenshots) ? 0 : 1;
   }

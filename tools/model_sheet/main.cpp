@@ -54,6 +54,20 @@ class Sheet {
   int left = 0, top = 0;
 };
 
+/// A layout, or a scene as if it were one.
+Prefab AsPrefab(const std::string& path) {
+  const auto written = Element::Load(path);
+  if (!written) Fail("there is no such layout");
+  if (written->tag != "Scene") return Prefab::Load(path);
+  return Prefab::FromText(
+      Replace(Replace(*Resources::ReadFile(path + ".xml"), "<Scene", "<Node"), "</Scene>", "</Node>"));
+}
+
+template <class... Kinds>
+bool IsOneOf(const Component& component) {
+  return (... || (dynamic_cast<const Kinds*>(&component) != nullptr));
+}
+
 /// A running engine with a camera, a caption and one subject at a time.
 class Studio {
  public:
@@ -78,11 +92,10 @@ class Studio {
 
  private:
   /// Only what is seen runs; the game's own components stay still.
-  static void Quieten(Component& component) {
-    if (dynamic_cast<Drawable*>(&component) == nullptr && dynamic_cast<Animator*>(&component) == nullptr &&
-        dynamic_cast<Spinner*>(&component) == nullptr) {
-      component.SetEnabled(false);
-    }
+  void Quieten(Component& component) const {
+    const bool isSeen =
+        IsOneOf<Drawable, Animator, Spinner, Graphic>(component) || &component.GetNode() == subject.Get();
+    if (!isSeen) component.SetEnabled(false);
   }
 
   void Place(const std::string& path) {
@@ -95,8 +108,9 @@ class Studio {
       subject->Add<Model>()->SetModel(path);
       subject->Add<Animator>();
     } else {
-      Instantiate(path, subject);
+      AsPrefab(path).Instantiate(subject);
     }
+    if (!subject->GetInChildren<Drawable>() && subject->GetInChildren<Graphic>()) subject->Add<Canvas>();
     for (const auto& component : subject->GetAllInChildren<Component>()) Quieten(*component);
     subject->SetActive(true);
   }
@@ -147,12 +161,16 @@ class Studio {
   void ShowEffect(const List<float>& numbers) {
     Shot shot{.viewSize = (numbers.HasIndex(1) ? numbers[1] : 8) / 2};
     const float speed = numbers.HasIndex(2) ? numbers[2] : 0, interval = numbers[0] / kFrames;
+    if (subject->Get<Canvas>()) {
+      subject->Child(0)->SetLocalScale(Canvas::kDesignSize.y / Canvas::kUnitsPerWorldUnit / (2 * shot.viewSize));
+    }
     if (speed != 0) subject->SetEuler({0, 90, 0});
     const int steps = std::max(1, CeilToInt(interval / 2 / kLongestStep));
+    GetDevice().screenSize = shot.pixels;
     sheet.NewRow();
     for (int step = 1; step < 2 * kFrames * steps; ++step) {
       const float seconds = interval / 2 * static_cast<float>(step) / static_cast<float>(steps);
-      subject->SetPosition(kRight * speed * seconds);
+      if (speed != 0) subject->SetPosition(kRight * speed * seconds);
       runtime.Frame(interval / 2 / static_cast<float>(steps));
       shot.target = subject->Position() + kUp * shot.viewSize / 4.0F;
       shot.label = step == steps ? name : Format("{0:F2}", seconds);

@@ -86,7 +86,8 @@ void FieldFrame::AddQuad(const Brush& brush, Vec3 center, Vec3 right, Vec3 up, C
                      {center - right + up, {uv.min.x, uv.max.y}, bytes}}},
                    brush.picture.texture,
                    brush.layer,
-                   brush.order});
+                   brush.order,
+                   brush.isBacking});
 }
 
 void FieldFrame::AddBand(const Brush& brush, Vec3 a0, Vec3 a1, Color a, Vec3 b0, Vec3 b1, Color b) {
@@ -96,7 +97,8 @@ void FieldFrame::AddBand(const Brush& brush, Vec3 a0, Vec3 a1, Color a, Vec3 b0,
   quads.push_back({{{{a0, uv, first}, {a1, uv, first}, {b1, uv, second}, {b0, uv, second}}},
                    brush.picture.texture,
                    brush.layer,
-                   brush.order});
+                   brush.order,
+                   brush.isBacking});
 }
 
 }  // namespace engine

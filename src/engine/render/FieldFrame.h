@@ -63,6 +63,7 @@ struct Quad {
   unsigned texture;
   QuadLayer layer;
   int order;
+  bool isBacking;
 };
 
 /// How a quad is painted.
@@ -71,6 +72,8 @@ struct Brush {
   QuadLayer layer = QuadLayer::Air;
   bool additive = false;
   int order = 0;
+  /// It must stay under the others of its order, as a text's outline must.
+  bool isBacking = false;
 };
 
 /// What the drawables hand over for one picture of the field. It needs no GL of its own.

@@ -12,8 +12,8 @@ namespace {
 
 /// Outlines are this many pixels wide, within these widths in model units.
 constexpr float kOutlinePixels = 1.25F, kThinnestOutline = 0.028F, kThickestOutline = 0.07F;
-/// Outlines that were given up come back only below this share of the limit, so that they don't flicker.
-constexpr float kOutlineReturn = 0.8F;
+/// A crowded view counts as such down to this share of the limit, so that outlines don't flicker.
+constexpr float kCrowdEnds = 0.8F;
 /// A portrait is drawn this much larger and then reduced, to smooth its edges.
 constexpr float kPortraitOversampling = 2;
 constexpr float kLargestPortrait = 2048, kPortraitStep = 256;
@@ -48,6 +48,19 @@ void SetViewport(const Rect& rect) {
   glViewport(RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y));
 }
 
+/// A multisampled picture. It is resolved into a buffer of its own format, which the screen may not have.
+struct SmoothTarget {
+  SmoothTarget(Vec2 size, int sampleCount) : samples(sampleCount), sampled(size, samples), resolved(size) {}
+
+  void CopyTo(GLuint screen) const {
+    sampled.CopyTo(resolved.Id(), sampled.Size());
+    resolved.CopyTo(screen, sampled.Size());
+  }
+
+  int samples;
+  gl::Framebuffer sampled, resolved;
+};
+
 /// A texture with a depth buffer, to draw portraits into.
 struct PortraitTarget {
   explicit PortraitTarget(Vec2 size) : framebuffer(size), texture(ToInt(size.x), ToInt(size.y)) {
@@ -64,39 +77,44 @@ struct PortraitTarget {
 struct FieldRenderer::Passes {
   explicit Passes(Atlas& atlas) : frame(atlas) {}
 
-  void DrawField(const Camera& camera, Vec2 pixelSize);
-  void ChooseOutlines();
+  void JudgeCrowd();
+  /// Null while the field is not multisampled.
+  const SmoothTarget* SmoothTargetFor(Vec2 pixelSize);
+  void DrawField(const Camera& camera);
   void DrawIntoTarget(const Portrait& portrait, Vec2 size);
   void ShowTarget(Vec2 size, Color color);
 
   FieldFrame frame;
   ModelPass models;
   QuadPass quads;
-  bool hasOutlines = true;
-  std::optional<gl::Framebuffer> multisampled;
-  int samples = 0;
+  bool isCrowded = false;
+  std::optional<SmoothTarget> smooth;
   std::optional<PortraitTarget> target;
 };
 
-void FieldRenderer::Passes::ChooseOutlines() {
+void FieldRenderer::Passes::JudgeCrowd() {
   int triangles = 0;
   for (const ModelInstance& instance : frame.models) triangles += (*instance.model)->mesh.TriangleCount();
-  const auto limit = static_cast<float>(Quality::Current().outlinedTriangles);
-  hasOutlines = static_cast<float>(triangles) < limit * (hasOutlines ? 1 : kOutlineReturn);
+  const auto limit = static_cast<float>(Quality::Current().crowdTriangles);
+  isCrowded = static_cast<float>(triangles) >= limit * (isCrowded ? kCrowdEnds : 1);
 }
 
-void FieldRenderer::Passes::DrawField(const Camera& camera, Vec2 pixelSize) {
-  frame.Gather(ViewOf(camera, pixelSize));
-  frame.atlas.Upload();
+const SmoothTarget* FieldRenderer::Passes::SmoothTargetFor(Vec2 pixelSize) {
+  const int samples = Quality::Current().samples;
+  if (smooth && (smooth->samples != samples || smooth->sampled.Size() != pixelSize)) smooth.reset();
+  if (samples == 0 || isCrowded) return nullptr;
+  return smooth ? &*smooth : &smooth.emplace(pixelSize, samples);
+}
+
+void FieldRenderer::Passes::DrawField(const Camera& camera) {
   // Grey is mixed in as each thing is drawn, which gives the same picture as a pass over the whole screen.
   const float grey = frame.atmosphere.grey = Clamp01(camera.grey);
-  ChooseOutlines();
   glDisable(GL_SCISSOR_TEST);
   BeginOpaque(Greyed(camera.background, grey).WithAlpha(1));
   models.Prepare(frame.models, frame.parts, frame.view, frame.atmosphere,
-                 hasOutlines ? OutlineWidth(frame.view.pixelsPerUnit) : 0);
+                 isCrowded ? 0 : OutlineWidth(frame.view.pixelsPerUnit));
   models.DrawOpaque();
-  models.DrawScenery(frame.scenery, hasOutlines);
+  models.DrawScenery(frame.scenery, !isCrowded);
   glFlush();
   BeginBlended();
   quads.Prepare(frame.quads, frame.view.Projection(), grey);
@@ -144,15 +162,13 @@ bool FieldRenderer::Draw(Vec2 pixelSize) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return false;
   const GLuint screen = gl::BoundFramebuffer();
-  auto& multisampled = passes->multisampled;
-  const int samples = Quality::Current().samples;
-  if (std::exchange(passes->samples, samples) != samples || (multisampled && multisampled->Size() != pixelSize)) {
-    multisampled.reset();
-  }
-  if (samples > 0 && !multisampled) multisampled.emplace(pixelSize, samples);
-  gl::BindFramebuffer(multisampled ? multisampled->Id() : screen, pixelSize);
-  passes->DrawField(*camera, pixelSize);
-  if (multisampled) multisampled->CopyTo(screen, pixelSize);
+  passes->frame.Gather(ViewOf(*camera, pixelSize));
+  passes->frame.atlas.Upload();
+  passes->JudgeCrowd();
+  const SmoothTarget* smooth = passes->SmoothTargetFor(pixelSize);
+  gl::BindFramebuffer(smooth != nullptr ? smooth->sampled.Id() : screen, pixelSize);
+  passes->DrawField(*camera);
+  if (smooth != nullptr) smooth->CopyTo(screen);
   return true;
 }
 

@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 constexpr int kIndicesPerQuad = 6;
+constexpr int kMostTextureChanges = 12;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -33,9 +34,15 @@ void main() {
   pixel = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), grey), color.a);
 })";
 
-/// Below the top layer the order among equals hardly shows, so they are grouped by texture.
-auto DrawingOrder(const Quad* quad) {
-  return std::tuple(quad->layer, quad->order, quad->layer == QuadLayer::Top && quad->order >= 0 ? 0 : quad->texture);
+/// Sorts by layer and order. Equals keep their turn, unless that changes the texture too often.
+void Sort(std::vector<const Quad*>& quads) {
+  std::ranges::stable_sort(quads, {}, [](const Quad* quad) { return std::pair(quad->layer, quad->order); });
+  int changes = 0;
+  for (std::size_t at = 1; at < quads.size(); ++at) changes += quads[at]->texture != quads[at - 1]->texture ? 1 : 0;
+  if (changes <= kMostTextureChanges) return;
+  std::ranges::stable_sort(quads, {}, [](const Quad* quad) {
+    return std::tuple(quad->layer, quad->order, !quad->isBacking, quad->texture);
+  });
 }
 
 }  // namespace
@@ -53,7 +60,7 @@ void QuadPass::Prepare(std::span<const Quad> quads, const Mat4& projection, floa
   vertices.clear();
   runs.clear();
   for (const Quad& quad : quads) sorted.push_back(&quad);
-  std::ranges::stable_sort(sorted, {}, DrawingOrder);
+  Sort(sorted);
   for (int index = 0; const Quad* quad : sorted) {
     if (runs.empty() || runs.back().layer != quad->layer || runs.back().texture != quad->texture) {
       runs.push_back({quad->layer, quad->texture, index, 0});

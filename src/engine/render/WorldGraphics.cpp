@@ -81,7 +81,7 @@ void WorldText::DrawGlyphs(FieldFrame& frame, const Mat4& placement, float outli
     if (placed.IsBlank()) continue;
     const AtlasRegion& glyph = frame.atlas.Get(placed.glyph, em, outline * em);
     const Vec2 pen = placed.pen * (fontSize / kSetSize);
-    AddRect(frame, {glyph, QuadLayer::Top, false, sortOrder}, placement,
+    AddRect(frame, {glyph, QuadLayer::Top, false, sortOrder, outline > 0}, placement,
             {pen + glyph.box.min * (fontSize / em), pen + glyph.box.max * (fontSize / em)}, color);
   }
 }

@@ -12,7 +12,8 @@ using namespace engine;
 
 namespace {
 
-/// Looks straight down on 20 units of black. The model "tile" is a red square of 2, and "FX/Shapes/glow" is plain white.
+/// Looks straight down on 20 units of black. The model "tile" is a red square of 2, and "FX/Shapes/glow" is plain
+/// white.
 class FieldDrawing : public EngineTest {
  protected:
   FieldDrawing() {
@@ -28,7 +29,8 @@ class FieldDrawing : public EngineTest {
 
   void Show(const std::string& content) {
     if (scene) scene->Destroy();
-    scene = Build(R"(<Node><Camera viewSize="10" pos="0 9 0" rotation="90 0 0" background="#000"/>)" + content + "</Node>");
+    scene =
+        Build(R"(<Node><Camera viewSize="10" pos="0 9 0" rotation="90 0 0" background="#000"/>)" + content + "</Node>");
     RunFrames();
   }
 
@@ -64,7 +66,8 @@ TEST_F(FieldDrawing, PutsTheRightColoursInTheRightPlaces) {
       {land + R"(</Ground><Fog clearSize="8 60" color="#00f"/>)", {{{0, 9}, "0f0"}, {{-9, 0}, "00f"}}},
       {R"(<Canvas><Image solid="true" color="#00f" inset="0"/><ModelView model="tile" size="400" pos="0 320"/></Canvas>)",
        {{{0, 5}, "f00"}, {{0, 0}, "00f"}, {{4.5F, 5}, "00f"}}},
-      {R"(<Canvas><UiParticles burst="1" sizes="2" aspect="4" roll="90"/></Canvas>)", {{{5, 0}, "fff"}, {{0, 5}, "000"}}},
+      {R"(<Canvas><UiParticles burst="1" sizes="2" aspect="4" roll="90"/></Canvas>)",
+       {{{5, 0}, "fff"}, {{0, 5}, "000"}}},
   };
   for (const int quality : {3, 5}) {
     GetDevice().qualityLevel = quality;

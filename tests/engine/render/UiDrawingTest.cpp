@@ -4,6 +4,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
+#include "support/Pixels.h"
 
 using namespace engine;
 
@@ -33,10 +34,7 @@ class UiDrawing : public EngineTest {
   /// The colour at a point in design units, with one hexadecimal digit for each part.
   std::string At(Vec2 point) const {
     const int x = frame.width / 2 + ToInt(point.x / 2), y = frame.height / 2 - ToInt(point.y / 2);
-    std::string digits;
-    for (int part = 0; part < 3; ++part)
-      digits += "0123456789abcdef"[frame.rgba.at((y * frame.width + x) * 4 + part) / 16];
-    return digits;
+    return DigitsAt(frame, x, y);
   }
 
   GlContext context{Vec2(360, 640)};
