@@ -2,6 +2,7 @@
 
 #include "game/player/records/RecordManager.h"
 #include "game/shell/ApplicationManager.h"
+#include "game/shell/ResourceManager.h"
 #include "game/tables/PlayerTables.h"
 
 namespace game {
@@ -45,9 +46,7 @@ std::optional<TextAddress> ChangeKey2ModuleID(const std::string& key) {
 }
 
 Json ReadPackFile(const std::string& name) {
-  const auto text = Resources::LoadText("Data/Language/" + name);
-  if (!text) Fail("ReadTextFile not find " + name);
-  return Json::Parse(*text);
+  return Json::Parse(ResourceManager::ReadTextFile("Data/Language/" + name));
 }
 
 }  // namespace
