@@ -10,6 +10,9 @@ enum class ChestTyep;
 
 /// Hands the player what a payment or a watched video is worth, and marks it as had.
 struct RewardManager {
+  // Through the lobby's flying tokens, or at once where there is no lobby.
+  static void CreditCoins(double amount, OutputWay way);
+  static void CreditDiamonds(int amount, OutputWay way);
   /// Grants the contents of a row of the shop table.
   static void AddShopItemData(const std::string& key, OutputWay way);
   static void AddShopItemData(ShopItemKey product, OutputWay way) { AddShopItemData(NameOf(product), way); }
