@@ -13,6 +13,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DesktopEvents.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Runtime.h"
 #include "engine/render/GlContext.h"
@@ -110,6 +111,7 @@ class Desktop {
         .screenSize = ScreenSize(),
         .clock = [] { return Duration(std::chrono::system_clock::now().time_since_epoch()).count(); },
         .utcOffsetSeconds = UtcOffsetSeconds(),
+        .http = MakeCurlClient(),
         .setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
         .getClipboard = Clipboard,
         .openUrl = OpenWebPage,

@@ -1,5 +1,7 @@
 #include "game/services/Outside.h"
 
+#include "engine/platform/Preferences.h"
+
 namespace game {
 
 Json Outside::Call(Party party, const std::string& method, const Json& arguments) {
@@ -9,6 +11,13 @@ Json Outside::Call(Party party, const std::string& method, const Json& arguments
   return isPresent ? outside.peers.at(party)->Call(method, arguments) : Json();
 }
 
-std::string DeviceUniqueId() { return "0"; }
+std::string DeviceUniqueId() {
+  constexpr const char* kKey = "DeviceId";
+  if (!Preferences::Has(kKey)) {
+    RandomStream dice(GetDevice().seed ^ static_cast<std::uint64_t>(DateTime::UtcNow().UnixMilliseconds()));
+    Preferences::SetString(kKey, Str(dice.Next()));
+  }
+  return Preferences::GetString(kKey);
+}
 
 }  // namespace game

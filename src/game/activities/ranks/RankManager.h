@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/activities/ranks/RankType.h"
 #include "game/shell/Singleton.h"
 
 namespace game {
@@ -7,7 +8,9 @@ namespace game {
 /// The leaderboards, and the player's own row in them.
 class RankManager final : public Singleton<RankManager> {
  public:
-  void SendServerData(const std::string& /*desc*/) {}  // TODO:
+  void ReceiveRankData(RankType /*type*/, const Json& /*rows*/) {}  // TODO:
+  int GetMyRankNumByType(RankType /*type*/) const { return -1; }    // TODO:
+  void SendServerData(const std::string& /*desc*/) {}               // TODO:
 };
 
 }  // namespace game

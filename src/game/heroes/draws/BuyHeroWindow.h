@@ -9,6 +9,8 @@ namespace game {
 /// Plays the draw of a hero card bag.
 class BuyHeroWindow final : public UIWindowBase {
  public:
+  void DoubleVideoCallback() {}  // TODO:
+  static inline Ref<BuyHeroWindow> Instance;
   void InitCardBag(ChestTyep /*type*/, OutputWay /*way*/) {}  // TODO:
 };
 

@@ -7,6 +7,8 @@ namespace game {
 /// The result of a training or ranked match.
 class GameEndWindow final : public UIWindowBase {
  public:
+  void VideoCallBack() {}  // TODO:
+  static inline Ref<GameEndWindow> Instance;
   void InitGameEnd(int /*rank*/) {}  // TODO: show the result.
 };
 

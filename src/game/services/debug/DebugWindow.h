@@ -8,6 +8,7 @@ namespace game {
 /// The developer's panel.
 class DebugWindow final : public UIWindowBase {
  public:
+  static inline bool ADShow = true;
   // TODO: let the panel override these outside release mode.
   static int getTeamNum(int count) { return count; }
   static int getSoldierNum(int count) { return count; }

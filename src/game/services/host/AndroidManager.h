@@ -29,6 +29,8 @@ class AndroidManager final : public Service<AndroidManager> {
   std::string GetAnonymousId();
   bool JoinQQGroup(const std::string& key);
   std::string GetUserId();
+  /// Whether the player has logged in with WeChat, and is no longer a guest.
+  static bool IsWeChatAccount();
 
   // The host has no side for these.
   void ShowAd() {}
@@ -61,6 +63,14 @@ class AndroidManager final : public Service<AndroidManager> {
   bool isVerifyAd = false;
   /// The product of the purchase under way.
   ShopItemKey adType = ShopItemKey::None;
+
+ private:
+  // The result codes of a successful payment.
+  static constexpr const char* kWeChatPaid = "0";
+  static constexpr const char* kAlipayPaid = "9000";
+
+  void OnPayFailed(const std::string& code, PayChannel channel, const std::string& transactionId);
+  void Settle(PayChannel channel, const std::string& tradeNo, ShopItemKey product);
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ class ServerData final : public Singleton<ServerData> {
   void UpUserData(const std::string& record, const std::string& key, float value);
   void UpUserData(const std::string& record, const std::string& key, double value);
   void UpUserData(const std::string& record, const std::string& key, bool value);
-  /// The after-frame step: flushes the queue, and resends what is due.
+  /// The after-frame step: flushes the queue once there is a player.
   void LateUpdate();
   void UpData(bool force = false);
   bool CanUpload() const;
@@ -95,6 +95,26 @@ class ServerData final : public Singleton<ServerData> {
   bool isLoadFinish = false;
 
  private:
+  /// Queued values by record, and then by entry name.
+  using Entries = List<std::pair<std::string, Json>>;
+  struct Flush {
+    int number;
+    std::string playerId;
+    Entries entries;
+  };
+
+  void LogIn(const std::string& id);
+  void Queue(const std::string& record, const std::string& entry, Json value);
+  void SendUpData(const Flush& flush, const std::string& body);
+  void Resend(Flush flush);
+  void SendSaveData(const std::string& id, const std::string& body);
+  void MergeAllData(const Json& reply);
+
+  Entries upDataCache;
+  int flushCount = 0;
+  /// The flush that last carried each entry of each player.
+  std::map<std::string, int> latestFlush;
+  int fullUploadCount = 0;
   RankType loadRankType = RankType::None;
   std::map<std::string, std::string> serverData;
 };

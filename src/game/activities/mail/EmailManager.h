@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/shell/Singleton.h"
+
+namespace game {
+
+/// The mailbox.
+class EmailManager final : public Singleton<EmailManager> {
+ public:
+  void ReceiveEmailsData(const Json& /*mails*/) {}  // TODO:
+};
+
+}  // namespace game

@@ -1,0 +1,257 @@
+// The server client's uploads and downloads of records.
+
+#include "game/player/NumberHelper.h"
+#include "game/player/records/RecordManager.h"
+#include "game/services/debug/DebugPCWindow.h"
+#include "game/services/server/Message.h"
+#include "game/shell/Log.h"
+#include "game/shell/Params.h"
+#include "game/shell/scenes/MainScene.h"
+#include "game/shell/windows/UIManager.h"
+
+namespace game {
+namespace {
+
+// The codes of the boot scene's error dialog.
+constexpr int kUnreachableCode = -1;
+constexpr int kUnreadableSaveCode = 1002;
+
+std::string EntryName(ServerDataType type, const std::string& key) { return ToLower(NameOf(type)) + "#" + key; }
+std::string Body(const std::string& id, Json data) {
+  return Json::Object({{"openKey", id}, {"data", std::move(data)}}).Dump();
+}
+
+/// Numbers travel with 15 significant digits.
+Json Rounded(double value) { return TryParseDouble(Str(value)).value_or(0); }
+
+Json::Member EntryOf(const std::string& key, const SingleField& field) {
+  switch (field.m_type) {
+    case FieldType::Bool: return {EntryName(ServerDataType::Bool, key), field.GetBool()};
+    case FieldType::Int: return {EntryName(ServerDataType::Int, key), field.GetInt()};
+    case FieldType::Float: return {EntryName(ServerDataType::Float, key), Rounded(field.GetFloat())};
+    default: return {EntryName(ServerDataType::String, key), field.GetShowString()};
+  }
+}
+
+Json AllRecords() {
+  Json records = Json::Object();
+  for (const std::string& name : RecordManager::recordNames) {
+    Json entries = Json::Object();
+    for (const auto& [key, field] : RecordManager::GetData(name)) {
+      const auto [entry, value] = EntryOf(key, field);
+      entries.Set(entry, value);
+    }
+    if (entries.Count() > 0) records.Set(name, std::move(entries));
+  }
+  return records;
+}
+
+SingleField FieldOf(const std::string& typeWord, const std::string& text) {
+  if (typeWord == "int") return NumberHelper::ToInteger(text);
+  if (typeWord == "float") return NumberHelper::ToFloat(text);
+  if (typeWord == "bool") return text == "true" || text == "True";
+  return text;
+}
+
+/// Throws unless every entry is well named.
+RecordTable ReadEntries(const Json& entries) {
+  RecordTable values;
+  for (const auto& [name, value] : entries.Members()) {
+    const auto pieces = Split(name, '#');
+    values.Set(pieces[1], FieldOf(pieces[0], value.Text()));
+  }
+  return values;
+}
+
+void Merge(const std::string& record, const RecordTable& values) {
+  RecordTable table = RecordManager::GetData(record);
+  for (const auto& [key, field] : values) table.Set(key, field);
+  RecordManager::SaveData(record, table);
+}
+
+void ShowLoginError(int code) {
+  if (MainScene::Instance) MainScene::Instance->ShowLoginError(code);
+}
+
+Json ObjectOf(const List<Json::Member>& members) {
+  Json object = Json::Object();
+  for (const auto& [name, value] : members) object.Set(name, value);
+  return object;
+}
+
+std::string EntryPath(const std::string& playerId, const std::string& record, const std::string& entry) {
+  return Join(std::array{playerId, record, entry}, "\n");
+}
+
+}  // namespace
+
+void ServerData::UpUserData(const std::string& record, const std::string& key, const std::string& value) {
+  Queue(record, EntryName(ServerDataType::String, key), value);
+}
+
+void ServerData::UpUserData(const std::string& record, const std::string& key, const char* value) {
+  UpUserData(record, key, std::string(value));
+}
+
+void ServerData::UpUserData(const std::string& record, const std::string& key, int value) {
+  Queue(record, EntryName(ServerDataType::Int, key), value);
+}
+
+void ServerData::UpUserData(const std::string& record, const std::string& key, float value) {
+  Queue(record, EntryName(ServerDataType::Float, key), Rounded(value));
+}
+
+void ServerData::UpUserData(const std::string& record, const std::string& key, double value) {
+  Queue(record, EntryName(ServerDataType::Double, key), Rounded(value));
+}
+
+void ServerData::UpUserData(const std::string& record, const std::string& key, bool value) {
+  Queue(record, EntryName(ServerDataType::Bool, key), value);
+}
+
+void ServerData::Queue(const std::string& record, const std::string& entry, Json value) {
+  const auto found = std::ranges::find(upDataCache, record, &Json::Member::first);
+  Json& entries = (found != upDataCache.end() ? *found : upDataCache.emplace_back(record, Json::Object())).second;
+  entries.Set(entry, std::move(value));
+}
+
+void ServerData::LateUpdate() {
+  if (!openKey.empty()) UpData();
+}
+
+bool ServerData::CanUpload() const { return !DebugPCWindow::IsPCGM && !openKey.empty(); }
+
+// A single entry is enough for a flush, so forcing one changes nothing.
+void ServerData::UpData(bool /*force*/) {
+  if (upDataCache.empty()) return;
+  const Flush flush{++flushCount, openKey, std::exchange(upDataCache, {})};
+  for (const auto& [record, entries] : flush.entries) {
+    for (const auto& [entry, value] : entries.Members()) latestFlush[EntryPath(openKey, record, entry)] = flush.number;
+  }
+  const std::string body = Body(openKey, ObjectOf(flush.entries));
+  Logger::Info("----postData " + WithoutLoginNumber(body));
+  SendUpData(flush, body);
+}
+
+void ServerData::SendUpData(const Flush& flush, const std::string& body) {
+  if (!CanUpload()) return;
+  const auto read = [](const Json& reply) -> Action {
+    if (!IsAccepted(reply)) Fail(reply.Dump());
+    return nullptr;
+  };
+  const auto onFailure = [this, flush] {
+    RetryLater([this, flush] { Resend(flush); });
+    UIManager::OpenTip("服务器连接异常!");
+  };
+  StartPostRequest(Params::up_data_url, SealMessage(body),
+                   HandleReply({.errorPrefix = "UpData Error：",
+                                .logPrefix = "---postData Response ",
+                                .read = read,
+                                .onFailure = onFailure}));
+}
+
+/// Leaves out whatever a later flush has carried since.
+void ServerData::Resend(Flush flush) {
+  for (auto& [record, entries] : flush.entries) {
+    auto current = entries.Members();
+    std::erase_if(current, [&](const Json::Member& entry) {
+      return latestFlush.at(EntryPath(flush.playerId, record, entry.first)) != flush.number;
+    });
+    entries = ObjectOf(current);
+  }
+  std::erase_if(flush.entries, [](const Json::Member& record) { return record.second.Count() == 0; });
+  if (!flush.entries.empty()) SendUpData(flush, Body(flush.playerId, ObjectOf(flush.entries)));
+}
+
+void ServerData::UpLoadAllData(const std::string& id) {
+  const std::string owner = id.empty() ? openKey : id;
+  if (DebugPCWindow::IsPCGM || owner.empty()) return;
+  const Json records = AllRecords();
+  if (records.Count() == 0) return;
+  const std::string body = Body(owner, records.Dump());
+  Logger::Info("---UpLoadAllData " + WithoutLoginNumber(body));
+  SendSaveData(owner, body);
+}
+
+void ServerData::SendSaveData(const std::string& id, const std::string& body) {
+  const auto read = [](const Json& reply) -> Action {
+    if (IsAccepted(reply)) return [] { EventBus::Dispatch(kSaveDataEvent, {true}); };
+    Log::Error("UpLoadAll Error：" + reply.Dump());
+    return [] { EventBus::Dispatch(kSaveRefusedEvent); };
+  };
+  // A retry sends the records as they are by then, unless another upload or another account has taken over.
+  const auto retry = [this, id, player = openKey, number = ++fullUploadCount] {
+    if (number == fullUploadCount && player == openKey) UpLoadAllData(id);
+  };
+  const auto onFailure = [retry] {
+    EventBus::Dispatch(kSaveDataEvent, {false});
+    RetryLater(retry);
+  };
+  StartPostRequest(
+      Params::save_data_url, SealMessage(body),
+      HandleReply(
+          {.errorPrefix = "UpLoadAll Error：", .logPrefix = "---数据上传 ", .read = read, .onFailure = onFailure}));
+}
+
+void ServerData::GetAllData() {
+  const auto read = [this, player = openKey](const Json& reply) -> Action {
+    Logger::Info("---AllData " + WithoutLoginNumber(reply.Dump()));
+    if (player != openKey) return nullptr;
+    if (IsAccepted(reply)) return [this, reply] { MergeAllData(reply); };
+    Log::Error("GetAllData Error:" + MessageOf(reply));
+    return [this] { isLoadFinish = true; };
+  };
+  StartPostRequest(Params::get_all_data_url, SealMessage(Body(openKey, "")),
+                   HandleReply({.errorPrefix = "GetAllData Error:", .isSealed = true, .read = read, .onFailure = [] {
+                                  ShowLoginError(kUnreachableCode);
+                                }}));
+}
+
+void ServerData::MergeAllData(const Json& reply) {
+  try {
+    for (const auto& [record, entries] : DataOf(reply).Members()) Merge(record, ReadEntries(entries));
+  } catch (const std::exception& error) {
+    Log::Error(Str("数据解析失败 ", error.what()));
+    return ShowLoginError(kUnreadableSaveCode);
+  }
+  Logger::Info("数据加载结束");
+  isLoadFinish = true;
+}
+
+void ServerData::SearchUserData(const std::string& id, const std::string& record, const std::string& key,
+                                ServerDataType type, SearchCallback callback) {
+  const std::string body = Body(id, record + "=" + EntryName(type, key));
+  Logger::Info("----SearchData " + body);
+  const auto read = [callback](const Json& reply) {
+    const bool hasValue = IsAccepted(reply) && !reply["data"].IsNull();
+    return Answer(callback, hasValue ? reply["data"].Text() : "");
+  };
+  StartPostRequest(Params::get_data_by_keys_url, SealMessage(body),
+                   HandleReply({.errorPrefix = "Error:",
+                                .logPrefix = "----SearchData Response ",
+                                .isSealed = true,
+                                .read = read,
+                                .onFailure = Answer(callback, std::nullopt)}));
+}
+
+void ServerData::RequestTableData(const std::string& record, ResultCallback callback) {
+  if (openKey.empty()) return;
+  const auto read = [this, player = openKey, record, callback](const Json& reply) -> Action {
+    Logger::Info(Str("----GetTableData Response ", record, " ", WithoutLoginNumber(reply.Dump())));
+    if (!IsAccepted(reply) || player != openKey) return Answer(callback, false);
+    return [record, callback, values = ReadEntries(DataOf(reply))] {
+      Merge(record, values);
+      if (callback) callback(true);
+    };
+  };
+  StartPostRequest(
+      Params::get_data_by_table_url, Json::Object({{"player_id", openKey}, {"data", record}}).Dump(),
+      HandleReply({.errorPrefix = "GetTableData Error:", .read = read, .onFailure = Answer(callback, false)}));
+}
+
+void ServerData::ClearAcount() {
+  StartPostRequest(Params::clear_data_url, SealMessage(Body(openKey, "{}")),
+                   HandleReply({.logPrefix = "---ClearAcount "}));
+}
+
+}  // namespace game

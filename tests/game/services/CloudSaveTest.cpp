@@ -1,0 +1,136 @@
+#include "game/services/ServicesTest.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+class CloudSaveTest : public ServicesTest {
+ protected:
+  /// What the server holds under an int key of the record "Gift".
+  std::optional<std::string> InCloud(const std::string& key, const std::string& player = Server().openKey) {
+    std::optional<std::string> found = "no answer";
+    Server().SearchUserData(player, "Gift", key, ServerDataType::Int, [&](const auto& value) { found = value; });
+    Do("frames 2");
+    return found;
+  }
+
+  static void Save(const std::string& key, int value) { RecordManager::SaveRecord("Gift", key, value); }
+};
+
+TEST_F(CloudSaveTest, AFramesSavesTravelInOneBodyWithTheirLastValues) {
+  Save("a", 1);
+  Save("a", 2);
+  RecordManager::SaveRecord("Gift", "f", 0.1F);
+  RecordManager::SaveRecord("Gift", "local", true, Upload::No);
+  RecordManager::SaveRecord("Title", "s", "甲");
+  Do("frames 3");
+
+  const auto bodies = Sent("up_data_url");
+  ASSERT_EQ(bodies.Count(), 1);
+  EXPECT_EQ(bodies[0].Dump(),
+            R"({"openKey":")" + Server().openKey +
+                R"(","data":{"Gift":{"int#a":2,"float#f":0.100000001490116},"Title":{"string#s":"甲"}}})");
+}
+
+TEST_F(CloudSaveTest, AResendOutlivesItsSceneAndYieldsToNewerValues) {
+  Do("server up_data_url refuse");
+  Save("old", 1);
+  Save("changed", 1);
+  EXPECT_TRUE(Shows("服务器连接异常!"));
+  Do("server up_data_url ok");
+  Save("changed", 2);
+  Do("change-scene LevelScene");
+  Do("wait 3");
+
+  EXPECT_EQ(InCloud("old"), "1");
+  EXPECT_EQ(InCloud("changed"), "2");
+}
+
+TEST_F(CloudSaveTest, TheQueueStaysWithTheAccountThatIsLeft) {
+  const std::string guest = Server().openKey;
+  Save("a", 7);
+  Server().ChangeUserId("other");
+  Do("frames 2");
+
+  EXPECT_EQ(InCloud("a", guest), "7");
+  EXPECT_EQ(InCloud("a", "other"), "");
+}
+
+TEST_F(CloudSaveTest, AFullUploadReportsEachOutcomeAndRetriesOnlyFailures) {
+  List<std::string> outcomes;
+  EventBus::Add("SaveData", [&](const EventArgs& args) { outcomes.push_back(Str(std::any_cast<bool>(args[0]))); });
+  EventBus::Add(ServerData::kSaveRefusedEvent, [&](const EventArgs&) { outcomes.push_back("refused"); });
+
+  Do("server save_data_url refuse");
+  Server().UpLoadAllData();
+  Do("wait 3");
+  Do("server save_data_url error");
+  Server().UpLoadAllData();
+  Do("wait 1");
+  Do("server save_data_url ok");
+  Save("meanwhile", 5);
+  Do("wait 4");
+
+  EXPECT_THAT(outcomes, ElementsAre("refused", "False", "True"));
+  EXPECT_EQ(InCloud("meanwhile"), "5");
+}
+
+TEST_F(CloudSaveTest, ASearchTellsAMissingValueFromAFailure) {
+  Save("a", 1);
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"refuse", ""}, {"down", std::nullopt}, {"garbage", std::nullopt}, {R"(reply {"code":"0"})", std::nullopt}};
+  for (const auto& [trouble, expected] : cases) {
+    Do(Str("server get_data_by_keys_url ", trouble));
+    EXPECT_EQ(InCloud("a"), expected) << trouble;
+  }
+}
+
+TEST_F(CloudSaveTest, ADownloadMergesByTypeWordAndKeepsOtherKeys) {
+  Save("kept", 3);
+  const Json data = Json::Parse(R"({"Gift":{"int#a#b":7,"double#d":12.5,"bool#x":true,"int#bad":"?"}})");
+  Do("server get_all_data_url reply " + Json::Object({{"code", 0}, {"data", data.Dump()}}).Dump());
+  Server().isLoadFinish = false;
+  Server().GetAllData();
+  Do("frames 2");
+
+  const RecordTable& gift = RecordManager::GetData("Gift");
+  EXPECT_EQ(*gift.Find("a"), SingleField(7));
+  EXPECT_EQ(*gift.Find("d"), SingleField("12.5"));
+  EXPECT_EQ(*gift.Find("x"), SingleField(true));
+  EXPECT_EQ(*gift.Find("bad"), SingleField(0));
+  EXPECT_EQ(*gift.Find("kept"), SingleField(3));
+  EXPECT_TRUE(Server().InitEnd());
+}
+
+TEST_F(CloudSaveTest, AnUploadedRecordComesBackAfterItIsLost) {
+  RecordManager::SaveRecord("Gift", "a", 9, Upload::No);
+  Server().UpLoadAllData();
+  RecordManager::CleanRecord("Gift");
+  bool succeeded = false;
+  Server().RequestTableData("Gift", [&](bool result) { succeeded = result; });
+  Do("frames 2");
+
+  EXPECT_TRUE(succeeded);
+  EXPECT_EQ(Do("get Gift a"), "9");
+}
+
+TEST_F(CloudSaveTest, TheLogNeverShowsTheLoginNumberOrCode) {
+  std::string log;
+  Logger::SetEnabled(true);
+  Logger::SetListener([&](const std::string& line, LogLevel) { log += line; });
+  Do("set UserName randId string 424242");
+  Server().LoginCheck();
+  Server().RequestLoginId("", "secret-code", nullptr);
+  Server().UpLoadAllData();
+  Server().GetAllData();
+  Server().RequestTableData("UserName", nullptr);
+  Do("frames 3");
+  Logger::SetListener({});
+  Logger::SetEnabled(false);
+
+  EXPECT_THAT(log, AllOf(HasSubstr("randId"), Not(HasSubstr("424242")), Not(HasSubstr("secret-code"))));
+}
+
+}  // namespace
+}  // namespace game
