@@ -9,11 +9,14 @@ class General final : public Component {
  public:
   static inline Ref<General> Instance;
 
-  void InitHero() {}           // TODO:
-  void RefreshUpLevelRed() {}  // TODO:
-  void RefreshDebrisNum() {}   // TODO:
-  void RefreshEquip() {}       // TODO:
-  void OnClickUpFreeBtn() {}   // TODO:
+  void InitHero() {}            // TODO:
+  void RefreshUpLevelRed() {}   // TODO:
+  void RefreshDebrisNum() {}    // TODO:
+  void RefreshEquip() {}        // TODO:
+  void GotoBattleHeroView() {}  // TODO:
+  void RefreshHeroList() {}     // TODO:
+  void RefreshLockObj() {}      // TODO:
+  void OnClickUpFreeBtn() {}    // TODO:
 
   CharacterProfession nowSelcetHero = CharacterProfession::DW;
 };
