@@ -6,6 +6,7 @@
 #include "game/player/records/RecordFile.h"
 #include "game/services/server/ServerData.h"
 #include "game/shell/Params.h"
+#include "journeys/GameTest.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -224,6 +225,16 @@ TEST_F(RecordsTest, CleaningEverythingAlsoDropsUnwrittenChanges) {
   RecordManager::FlushDirtyRecords();
   EXPECT_TRUE(fs::is_empty(dataFolder));
   EXPECT_EQ(RecordManager::GetData("Shop").Count(), 0);
+}
+
+using RecordsInPlay = GameTest;
+
+TEST_F(RecordsInPlay, AChangeJustBeforeQuittingIsKept) {
+  Do("until scene LevelScene 20");
+  Do("set ActivityLuckyDraw DrawTime int 7");
+  Restart();
+  Do("until scene LevelScene 20");
+  EXPECT_EQ(Do("get ActivityLuckyDraw DrawTime"), Json("7"));
 }
 
 TEST_F(RecordsTest, FieldsShowAndResetByKind) {

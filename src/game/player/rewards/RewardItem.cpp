@@ -3,7 +3,7 @@
 #include "engine/platform/Input.h"
 #include "game/heroes/followers/SoldierMgr.h"
 #include "game/player/NumberHelper.h"
-#include "game/player/rewards/RewardWindow.h"
+#include "game/player/rewards/ItemTipsWindow.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/LanguageManager.h"
 #include "game/shell/windows/UIManager.h"

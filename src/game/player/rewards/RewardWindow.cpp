@@ -1,18 +1,10 @@
 #include "game/player/rewards/RewardWindow.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/platform/Input.h"
-#include "game/heroes/equipment/EquipData.h"
-#include "game/player/NumberHelper.h"
 #include "game/player/UserData.h"
-#include "game/services/ads/ADManager.h"
-#include "game/tables/EquipmentTables.h"
-#include "game/tables/HeroTables.h"
 
 namespace game {
 namespace {
-
-constexpr float kTipSeconds = 3;
 
 /// The places of the cells, by their number.
 const List<List<Vec2>> kCellPlaces = {
@@ -24,24 +16,6 @@ const List<List<Vec2>> kCellPlaces = {
     {{-110, 140}, {110, 140}, {-210, -170}, {0, -170}, {210, -170}},
     {{-210, 140}, {0, 140}, {210, 140}, {-210, -170}, {0, -170}, {210, -170}},
 };
-
-struct Holding {
-  int owned = 0;
-  std::optional<std::string> description;
-};
-
-Holding HoldingOf(RewardType type, const std::string& id) {
-  const auto number = [&id] { return ParseInt(Replace(id, "A", "")); };
-  switch (type) {
-    case RewardType::Item: return {UserData::GetItemNum(id), DataItem::Row(id)[ItemType::Info]};
-    case RewardType::Equip:
-      return {EquipData::Instance().GetEquipDataByKey(number(), "num"),
-              Replace(DataConfigEquip::Row(id)[ConfigEquipType::Info], "#%", "")};
-    case RewardType::Hero:
-      return {UserData::GetHeroDebris(ProfessionOf(number())), DataHeroConfig::Row(id)[HeroConfigType::Info]};
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -89,71 +63,6 @@ List<Ref<RewardItem>> RewardWindow::LayOutCells(int count) {
   }
   emptyNote->SetActive(cells.empty());
   return cells;
-}
-
-REGISTER_WINDOW(VideoRewardWindow);
-
-void VideoRewardWindow::Bind(Binder& bind) {
-  UIWindowBase::Bind(bind);
-  BIND_FIELDS(reward, videoBtn, okBtn);
-  BIND_HANDLERS(SetConfirmBtnEnable, OnClickCloseBtn, OnClickDoubleReward);
-}
-
-void VideoRewardWindow::OnOpen() {
-  Instance = this;
-  SetConfirmBtnEnable(true);
-}
-
-void VideoRewardWindow::InitView(RewardType type, const std::string& id, const std::string& num, OutputWay way) {
-  m_type = type;
-  m_id = id;
-  m_num = num;
-  m_outway = way;
-  reward->InitReward(type, id, num);
-}
-
-void VideoRewardWindow::SetConfirmBtnEnable(bool state) {
-  okBtn->SetActive(state);
-  videoBtn->SetActive(!state);
-}
-
-void VideoRewardWindow::OnClickDoubleReward() { ADManager::Instance().ShowRewardVideoAD(ADType::ADDoubleReward); }
-
-void VideoRewardWindow::CloseAndGrant(int multiplier) {
-  OnClickClose();
-  UserData::AddItemByIdAndType(m_id, m_type, SaturatingMultiply(ParseInt(m_num), multiplier), m_outway);
-}
-
-REGISTER_WINDOW(ItemTipsWindow);
-
-void ItemTipsWindow::Bind(Binder& bind) {
-  UIWindowBase::Bind(bind);
-  BIND_FIELDS(bg, numText, infoText, rewardItem);
-}
-
-void ItemTipsWindow::OnFrame() {
-  // A very quick tap goes down in the frame in which it opens the tip.
-  const bool isDismissed = showTime > 0 && Input::PointerWentDown();
-  showTime += Time::Delta();
-  if (showTime < kTipSeconds && !isDismissed) return;
-  showTime = 0;
-  OnClickClose();
-}
-
-void ItemTipsWindow::InitTips(RewardType type, const std::string& id) {
-  const Holding holding = HoldingOf(type, id);
-  if (holding.description) infoText->SetText("描述：" + *holding.description);
-  rewardItem->InitReward(type, id, "0");
-  numText->SetText(NumberHelper::ToStringScientific(static_cast<float>(holding.owned)));
-  showTime = 0;
-}
-
-void ItemTipsWindow::SetPosition(Vec3 position) {
-  constexpr float kMostSideways = 100, kClearOfFinger = 150, kLowest = -500, kAbove = 300, kBelow = -50;
-  bg->SetPosition(position);
-  const Vec3 local = bg->LocalPosition();
-  const float y = local.y - (local.z != 0 ? kClearOfFinger : 0);
-  bg->SetLocalPosition({Clamp(local.x, -kMostSideways, kMostSideways), y + (y < kLowest ? kAbove : kBelow), 0});
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "drive/Show.h"
+#include "game/player/rewards/ItemTipsWindow.h"
 #include "game/player/rewards/RewardWindow.h"
+#include "game/player/rewards/VideoRewardWindow.h"
 
 namespace game {
 
