@@ -12,6 +12,7 @@ struct Registry {
 
   std::map<std::string, Json (*)(Driver&, Arguments&)> commands;
   std::map<std::string, bool (*)(const std::string& name)> conditions;
+  std::map<std::string, std::string (*)(const std::string& mode)> modes;
   List<void (*)(Driver&, Device&)> deviceSetUps;
   List<void (*)(Driver&)> wirings;
   List<bool (*)(const Node& cover, const Node& control)> masks;
@@ -27,6 +28,8 @@ struct Registry {
 #define DRIVE_COMMAND(name, function) DRIVE_REGISTER(commands.emplace(name, function))
 /// `bool function(const std::string& name)` is what `until KIND NAME SECONDS` waits for.
 #define DRIVE_UNTIL(kind, function) DRIVE_REGISTER(conditions.emplace(kind, function))
+/// `std::string function(const std::string& mode)` does what the entry of `enter MODE` would, and names the scene.
+#define DRIVE_MODE(mode, function) DRIVE_REGISTER(modes.emplace(mode, function))
 /// `void function(Driver&, Device&)` alters the device before each start of the game.
 #define DRIVE_SET_UP_DEVICE(function) DRIVE_REGISTER(deviceSetUps.push_back(function))
 /// `void function(Driver&)` runs in each run once the engine exists, before the first scene is built.

@@ -15,6 +15,7 @@ class GameManager final : public Component {
   void OnFrame() override;
   void OnLateFrame() override;
   void OnAppFocus(bool focused) override;
+  void OnDestroyed() override { Time::SetScale(1); }
 
   /// A free unit near that point.
   void CreateCharacter(Vec3 position);
@@ -34,27 +35,33 @@ class GameManager final : public Component {
   void InitTeams();
   void ReadLevel();
   LineUp DrawLineUp() const;
-  Ref<TeamManager> InitPlayerTeam(const Node& point, const LineUp& lineUp);
-  Ref<TeamManager> InitComputerTeam(int index, const Node& point, const LineUp& lineUp);
+  Ref<TeamManager> InitPlayerTeam(Vec3 start, const LineUp& lineUp);
+  Ref<TeamManager> InitComputerTeam(int index, Vec3 start, const LineUp& lineUp);
+  void SetUpTeam(TeamManager& team, int index, const LineUp& lineUp) const;
   int RandomViceGeneral(const List<int>& taken) const;
 
   void InitFog();
   void FogUpdate();
   void PlaceWalls();
+  bool HasStepsLeft() const { return isScaleBox && scaleBoxIndex < scaleSize.Count(); }
   void CharacterUpdate();
   Routine CreateBatch(int count);
+  Vec3 DrawUnitPoint();
   CharacterProfession DrawProfession() const;
   void ViewUpdate();
   void TimeOut();
 
   Routine CheckNetwork();
   Routine PlayGrey();
-  void ShowResult();
-  void ShowMatchResult(const std::string& result, int placing, int seconds);
+  void PlayEnding();
+  void ShowWin();
+  void ShowLoss();
+  void ShowPlacing(const std::string& result, int placing);
+  int LevelId() const { return (level - 1) % 10; }
+  int SecondsPlayed() const { return ToInt(Time::Now() - startTime); }
 
   Prefab playerControllerObj, teamControllerObj;
   Ref<Node> poisonBoxX1, poisonBoxX2, poisonBoxY1, poisonBoxY2;
-  Ref<Node> fogOfWar;
 
   int level = 0;
   bool isInit = false;

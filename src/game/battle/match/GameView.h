@@ -28,7 +28,7 @@ class GameView final : public Component {
   // Every end of a match comes through one of these, and each acts once.
   void GameWin();
   /// `rank` is 0 for the first place.
-  void GameLose(int /*rank*/, bool /*switchCamera*/) {}  // TODO:
+  void GameLose(int rank, bool switchCamera);
   void HideView() { SetActive(false); }
 
   void ShowBattleInfo(const std::string& text);
@@ -58,7 +58,7 @@ class GameView final : public Component {
 
  private:
   void EndMatch(bool switchCamera);
-  void ShowNumber(const std::string& path, const Node& unit, const std::string& text);
+  Ref<Node> TakeNumber(const std::string& path, const Node& unit);
 
   Ref<Node> battleInfoObj;
   Ref<Text> battleInfoText;

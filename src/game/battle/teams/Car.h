@@ -41,7 +41,8 @@ class Steering : public Component, public CollisionListener {
 /// The vehicle that a team rides; the team's own object follows it.
 class Car final : public Steering {
  public:
-  void InitCar();
+  /// Puts on the model template at `path`, in the colour of its team.
+  void InitCar(const std::string& path, Color color);
   void CarDestroy();
 
  private:

@@ -7,8 +7,8 @@ namespace game {
 /// A vehicle's seats: a row on each side, and layers without end in the middle.
 class CarPoints final : public Component {
  public:
-  void Bind(Binder& bind) override;
-  void InitPoints();
+  /// The seat points are the model's children "left0", "right0", "center0" and so on.
+  void InitPoints(const Node& model);
 
   /// The lowest centre layer fills first, then the row on the side of arrival, then the higher layers.
   SeatInfo GetEmptySeat(SeatDirection side);

@@ -27,6 +27,7 @@ class FlageImage final : public Component {
   void OnCreated() override;
 
   void SetName(const std::string& name);
+  void SetColor(Color color);
   std::string GetNname() const;
   /// 0 is no title.
   void SetTitle(int index);
@@ -41,7 +42,8 @@ class FlageImage final : public Component {
   void ShowFor(const Ref<Node>& part, float seconds);
 
   Ref<Text> rankText, nameText, skillziti, talkText, titleText;
-  Ref<Node> skillZiti, talkObj;
+  /// `details` is all but the power; there is no room for it at the edge of the screen.
+  Ref<Node> details, skillZiti, talkObj;
   Ref<Image> titleIcon;
   Ref<TeamSkill> teamSkill;
   float shownCapacity = -1;

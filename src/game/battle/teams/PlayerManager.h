@@ -21,7 +21,7 @@ class PlayerManager final : public TeamManager {
   void OnJoystick(Vec2 stick);
   void MarkTarget();
 
-  float lastChangeTarget = 0;
+  Throttle targetChoice;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/battle/CharacterProfession.h"
 #include "game/battle/teams/CarPoints.h"
+#include "game/battle/teams/Dice.h"
 #include "game/battle/teams/StateMachine.h"
 #include "game/battle/units/SoldierData.h"
 
@@ -26,6 +27,21 @@ using Units = List<Ref<Character>>;
 
 /// What belongs to a team is tagged with this and the team's index.
 inline constexpr std::string_view kTeamTag = "Team";
+
+/// The first of the nearest teams or units, or none.
+template <class T>
+Ref<T> NearestTo(Vec3 place, const List<Ref<T>>& candidates) {
+  Ref<T> nearest;
+  float least = 0;
+  for (const Ref<T>& candidate : candidates) {
+    if (!candidate) continue;
+    const float distance = Distance(place, candidate->Position());
+    if (nearest && distance >= least) continue;
+    nearest = candidate;
+    least = distance;
+  }
+  return nearest;
+}
 
 /// One side of a battle: its members, what it sees, its state and its buffs. It rides a vehicle or goes on foot; on
 /// foot its members have no seats, and each is given a `followTarget` in the formation.
@@ -85,8 +101,7 @@ class TeamManager : public Component {
   Vec3 Position() const { return GetNode().Position(); }
   /// The vehicle's agent, or on foot the team's own.
   Ref<NavAgent> Agent() const;
-  /// The first of the nearest, or none.
-  Ref<TeamManager> Nearest(const Teams& teams) const;
+  Ref<TeamManager> Nearest(const Teams& teams) const { return NearestTo(Position(), teams); }
   /// A point on the arena's border is inside.
   static bool IsOut(float x, float z);
   bool GetIsOut() const;
@@ -167,13 +182,18 @@ class TeamManager : public Component {
   void BuildMachine(const List<EnemyState>& states);
   void RefreshFlag();
   void HideFlag();
+  /// Scraps the vehicle, and takes no more members.
+  void Disband();
 
  private:
   void ResetData();
   void ReadSoldierLevels(const std::string& AILevel);
   void TakeFlag();
   void InitData();
+  void TagParts();
+  void ForgetDestroyedMembers();
   bool Enlist(const Ref<Character>& character);
+  void SetFree(Character& character) const;
 
   void AttackUpdate();
   void ScanSight();
@@ -190,6 +210,7 @@ class TeamManager : public Component {
   void InitCharacterList();
   Ref<Character> Leader() const;
   Ref<Node> FormationPoint(Vec2 cell);
+  void KeepFormation();
   void PlayOnMembers(void (Character::*effect)(float), float time);
 
   std::unique_ptr<StateMachine> machine;
@@ -198,7 +219,8 @@ class TeamManager : public Component {
   Ref<CarPoints> m_seatPoints;
   Ref<GroundRing> projector;
   bool isPoison = false;
-  float lastTime = 0, attackTime = 0, talkTime = 0;
+  Throttle scan;
+  float attackTime = 0, talkTime = 0;
 
   Units wudiList, skillAddDamegeList;
   float skillAddDamage = 0;
@@ -207,6 +229,7 @@ class TeamManager : public Component {
   /// Made on first use, by twice their cell.
   std::map<std::pair<int, int>, Ref<Node>> points;
   Units listedMembers;
+  bool isDisbanded = false;
 };
 
 }  // namespace game

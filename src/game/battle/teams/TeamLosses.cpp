@@ -1,0 +1,137 @@
+// Losing members, being wiped out, and what a team has to say.
+
+#include "game/battle/GameData.h"
+#include "game/battle/match/GameView.h"
+#include "game/battle/teams/FlageImage.h"
+#include "game/battle/teams/TeamManager.h"
+#include "game/battle/units/Character.h"
+#include "game/player/UserData.h"
+
+namespace game {
+namespace {
+
+const List<float> kGoldByRank = {1.2F, 1, 0.95F, 0.9F, 0.85F, 0.8F, 0.75F, 0.7F, 0.65F, 0.6F, 0.55F, 0.5F};
+constexpr float kRevivalSpread = 3;
+constexpr int kFirstTauntAfter = 6, kNextTauntAfter = 8, kTauntBefore = 15;
+
+const List<std::string> kBoasts = {"哎呀，⼜又又赢了！", "在座的各位都是辣鸡！", "还有谁！！ ><!"};
+const List<std::string> kTaunts = {
+    "还有谁！！ ><!",       "我要打10个！！", "我只是想打败各位 * - *", "别怂，来追我啊！！",
+    "年轻⼈不要太⽓盛（：", "你好骚啊（：",   "在座的各位都是辣鸡！",
+};
+
+/// What the banner says of a team's n-th wipe; nothing from the fifth on.
+std::optional<std::string> Feat(int wipes, bool isPlayer, const std::string& victim) {
+  switch (wipes) {
+    case 1: return Str("击败了<color=red>", victim, "</color>");
+    case 2: return isPlayer ? "已经暴走！" : "接近暴走！";
+    case 3: return "无人能挡！";
+    case 4: return "主宰比赛！";
+    default: return std::nullopt;
+  }
+}
+
+float TauntTime(int soonest) { return Time::Now() + static_cast<float>(Random::Int(soonest, kTauntBefore)); }
+
+}  // namespace
+
+void TeamManager::RemoveCharacter(Ref<Character> character, Ref<TeamManager> killer) {
+  GameView& view = *GameView::Instance;
+  GameData::Instance().RemoveCharacter(character);
+  RemoveCharacter(character);
+  character->initCharacter = false;
+  if (view.gameOverObj) view.gameOverObj = character->GetNode();
+  if (!IsOnFoot()) SetEmptySeat(character->seatInfo);
+  if (killer) killer->gold += killer->soldier_glod;
+  if (!IsHero(character->profession) && !character->isResurrection) deathCharacters.push_back(character);
+  if (characters.empty()) return WipeOut(killer);
+  if (killer && killer->IsPlayer()) view.PlayHaptic(Haptic::Light);
+}
+
+void TeamManager::WipeOut(const Ref<TeamManager>& killer) {
+  if (killer) killer->AnnounceWipe(GetTeamName());
+  GameData::Instance().RemoveTeam(this);
+  ReleaseTheDead(static_cast<bool>(killer));
+  HideFlag();
+  SettleMatch(killer);
+  TeamDestroy();
+}
+
+void TeamManager::AnnounceWipe(const std::string& victim) {
+  Talk(Random::Pick(kBoasts));
+  if (const auto feat = Feat(++killNum, IsPlayer(), victim)) {
+    GameView::Instance->ShowBattleInfo(Str("<color=yellow>", IsPlayer() ? "我" : GetTeamName(), "</color>", *feat));
+  }
+}
+
+void TeamManager::ReleaseTheDead(bool wereKilled) {
+  if (wereKilled && GameData::Instance().allTeam.Count() < 2) return;
+  const auto scatter = [] { return Random::Float(-kRevivalSpread, kRevivalSpread); };
+  for (const Ref<Character>& dead : deathCharacters) {
+    if (!dead) continue;
+    if (wereKilled) {
+      SetFree(*dead);
+      dead->GetNode().SetPosition(Position() + Vec3{scatter(), 0, scatter()});
+    } else {
+      Pools::Return(dead->GetNode());
+    }
+  }
+}
+
+void TeamManager::SetFree(Character& character) const {
+  character.teamManager = nullptr;
+  character.isDeath = false;
+  Node& node = character.GetNode();
+  node.SetTag(Character::kFreeTag);
+  node.SetParent(GameView::Instance->characterParent);
+  node.SetPosition(node.Position() * Vec3(1, 0, 1));
+  node.SetActive(true);
+  character.modeObj->SetActive(true);
+}
+
+void TeamManager::SettleMatch(const Ref<TeamManager>& killer) {
+  GameView& view = *GameView::Instance;
+  const Teams& left = GameData::Instance().allTeam;
+  if (IsPlayer()) {
+    ChangeState(EnemyState::PlayerStop);
+    view.GameLose(left.Count(), true);
+    view.PlayHaptic(Haptic::Medium);
+  } else if (left.Count() == 1 && left.front()->IsPlayer()) {
+    view.PlayHaptic(Haptic::Strong);
+    view.GameWin();
+    UserData::SetGuid1();
+  } else if (killer && killer->IsPlayer()) {
+    view.PlayHaptic(Haptic::Medium);
+  }
+}
+
+double TeamManager::GetGold(int rank) const { return gold * static_cast<double>(kGoldByRank[rank]); }
+
+void TeamManager::Talk(const std::string& talk) {
+  talkTime = TauntTime(kNextTauntAfter);
+  if (teamState == EnemyState::Attack && canvasFlage) canvasFlage->ShowTalk(talk);
+}
+
+void TeamManager::OnLateFrame() {
+  RefreshFlag();
+  if (talkTime == 0) {
+    talkTime = TauntTime(kFirstTauntAfter);
+  } else if (Time::Now() > talkTime) {
+    Talk(Random::Pick(kTaunts));
+  }
+}
+
+void TeamManager::RefreshFlag() {
+  if (!canvasFlage) return;
+  const GameView& view = *GameView::Instance;
+  canvasFlage->SetPos(view.GetCanvasPos(Position()), *view.rectCanvas, GetFightingCapacity());
+  canvasFlage->SetSkill(heroSkill);
+}
+
+void TeamManager::HideFlag() {
+  if (!canvasFlage) return;
+  canvasFlage->StopAllRoutines();
+  canvasFlage->SetActive(false);
+}
+
+}  // namespace game
