@@ -15,6 +15,8 @@ class SkillPhysicsTrigger final : public TriggerListener {
   /// Disarms it; the lists stay as they are.
   void Remove() { isInit = false; }
 
+  /// Forgets everyone; it hears of them again when it next runs.
+  void OnDisabled() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

@@ -34,11 +34,10 @@ class Character : public Component {
 
   void Bind(Binder& bind) override;
   void OnFrame() override;
-  void OnDisabled() override;
   /// Its pool has taken it back: it keeps nothing of this life.
   void OnRecycled();
 
-  // Life cycle and animation (Character.cpp). Set `teamManager` first, since the stats and the skin depend on it.
+  // Life cycle (Character.cpp, CharacterMovement.cpp). Set `teamManager` first, since the stats and the skin depend on it.
   /// `isInit` is for a free unit, whose bar starts hidden.
   void InitCharacter(int newLevel, CharacterProfession newProfession, bool isInit);
   /// Puts on the model template at `path` in place of its own.
@@ -56,22 +55,29 @@ class Character : public Component {
   void PlayAttackUp(float time);
   void PlaHuiXue(float time);
   void PlayBackHurt();
-  /// The revival effect, after which the unit can be hit again. It runs on the unit's own routines.
+  /// The revival effect, after which a unit marked `isResurrection` can be hit again.
   void PlayResurgence();
+  /// A pooled effect that moves with the unit, for the caller to return.
+  Ref<Node> WearEffect(const std::string& path);
+  void PlayOnBody(const std::string& path, float time, Vec3 place = Vec3(0));
 
   // Stats (CharacterStats.cpp). The `InitAdd` amounts are fractions of the table's value.
   void InitMonsterData();
   void InitAddLife(float fraction);
   void InitAddDamage(float fraction);
   void InitAddAttackSpeed(float fraction);
+  void InitAddRecovery(float amount) { recovery += amount; }
+  void InitAddCritDamage(float amount) { CritDamage += amount; }
+  void InitAddCritRate(float amount) { CritRate += amount; }
   float GetDamage() const;
   /// Rolls for a critical hit, and keeps the outcome in `isCrit`.
   float GetCritDamage();
   float GetAttackSpped() const;
   float GetFightingCapacity() const;
   void AddLife(float amount, bool show);
-  /// Never kills, and shows nothing.
-  void DelLife(float amount);
+  // These two show nothing, and never kill.
+  void AddLifeData(float amount) { life = std::min(maxLife, life + amount); }
+  void DelLife(float amount) { life = std::max(0.0F, life - amount); }
   void ChangeSpeed(float speed);
   float GetRunSpeed() const { return runSpeed * (1 - moveSpeedDown); }
 
@@ -83,6 +89,8 @@ class Character : public Component {
   void Hit(float amount, const Ref<Character>& attackCharacter, Ref<TeamManager> attackTeam);
   /// Plays a skill's clip, and holds the unit for `time` seconds.
   void SkillAttack(const std::string& animName, float time);
+  /// Aims at the enemy team's nearest follower, or else its nearest vice general.
+  void TeamStopAttack();
 
   // Skills (CharacterSkills.cpp).
   /// Builds a hero's cooldowns, without which it casts nothing by itself. The crowd battle and the melee never do.
@@ -109,6 +117,8 @@ class Character : public Component {
   void SetStrengthenDamagePer(float value, float time);
   void AddPassiveSkillDamage(float add, float limit);
   void AddPassiveSkillCrit(float add, float time, float limit);
+  /// Spends one strengthened attack, if any is left.
+  void DelAttackCount();
   /// A stun only shows its mark; the unit keeps acting.
   void SetVertigoTime(float time);
   bool GetVertigo() const { return stunEnd.IsRunning(); }
@@ -165,12 +175,16 @@ class Character : public Component {
   /// Takes the damage for standing outside the arena.
   virtual void OutHit();
   virtual void FindAttackTarget();
+  /// Whether it may get up again on the side of the team that has killed it.
+  virtual bool CanJoin(const TeamManager& killers) const;
 
  private:
   void InitCharacter_Melee(bool isInit);
-  void ResetLife();
+  void Reborn(bool isInit);
+  void ForgetLastLife();
   void TakeAnchors();
   void InitUI(bool isInit);
+  void SetCharacterUIActive();
   void StateUpdate();
   bool IsRiding() const;
   bool IsOnSideSeat() const;
@@ -180,8 +194,7 @@ class Character : public Component {
   void CharacterDown();
   void ReListPosition();
   void CharacterFollow();
-  void PlayOnBody(const std::string& path, Vec3 place, float time);
-  void DropBodyEffects();
+  void FaceAlongVehicle();
 
   void InitData();
   void InitHeroSkillBuff();
@@ -190,8 +203,13 @@ class Character : public Component {
   void AutoAddLife();
 
   void CharacterAttack();
+  bool FindByCondition(bool (*isWanted)(const Character&));
+  Ref<Character> PickTargetOnFoot(const TeamManager& enemy) const;
+  bool HasTarget() const;
   void PlayAttack();
-  void StrikeTarget(float amount);
+  float RollDamage();
+  Vec3 LaunchPoint() const;
+  void StrikeTarget();
   bool IsShielded() const;
   void LoseLife(float amount, const Ref<TeamManager>& attackTeam);
   void Die(const Ref<TeamManager>& attackTeam);
@@ -200,15 +218,14 @@ class Character : public Component {
 
   void InitHeroSkill();
   bool UseReadySkill(SkillType type);
-  bool TryStageSkill(int kind);
+  bool TryStageSkill(CharacterProfession kind);
   bool BeginSkill(int skillId);
   void UpSkill();
 
   Ref<Animator> m_Animators;
-  Ref<Node> leftShootPos, rightShootPos, xuanyunFXObj;
-  std::string modelPath;
-  /// The effects that it wears for a time.
-  List<Ref<Node>> bodyEffects;
+  /// The stun mark, and the parent of the effects that it wears.
+  Ref<Node> xuanyunFXObj, bodyEffects;
+  Vec3 leftShootPos{0}, rightShootPos{0};
   Ref<TeamManager> teamResurrection;
   float jumpTime = 0;
   float deathTime = 0;

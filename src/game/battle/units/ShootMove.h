@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/battle/units/Character.h"
+
+namespace game {
+
+/// A pooled missile that homes on one unit and never misses it while it lives.
+class ShootMove final : public Component {
+ public:
+  void OnFrame() override;
+
+  /// Arms it where it has been placed. A callback replaces the hit.
+  void InitShoot(Ref<TeamManager> team, float amount, Ref<Character> shooter, Ref<Character> target,
+                 const std::string& hitEffect, Character::ShotCallback callback);
+
+ private:
+  void Pulse();
+  void Resolve(const Ref<Character>& struck);
+
+  Ref<TeamManager> teamManager;
+  Ref<Character> attackCharacter;
+  Ref<Character> beAttackCharacter;
+  std::string hitPath;
+  Character::ShotCallback callBackType;
+  float damage = 0;
+  float moveTime = 0;
+  bool isRemove = true;
+};
+
+}  // namespace game
