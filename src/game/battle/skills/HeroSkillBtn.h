@@ -14,7 +14,7 @@ class HeroSkillBtn final : public Component {
   void OnFrame() override;
 
   void InitSkill(Ref<Character> newHero, Ref<CharacterSkill> newSkill);
-  /// The cooldown's overlay takes the presses while it is shown.
+  /// A press during the cooldown does nothing.
   void UseSkill();
 
  private:

@@ -38,7 +38,7 @@ REGISTER_COMPONENT(Character);
 REGISTER_COMPONENT(CharacterPoolObject);
 
 Ref<Character> Character::TeamMemberOf(const Collider& collider) {
-  return Contains(collider.Tag(), "Team") ? collider.GetNode().Get<Character>() : nullptr;
+  return Contains(collider.Tag(), kTeamTag) ? collider.GetNode().Get<Character>() : nullptr;
 }
 
 void Character::Bind(Binder& bind) { BIND_FIELDS(shootPosition, hitPosition, xuanyunFXObj, bodyEffects, characterUI); }

@@ -1,6 +1,5 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
-#include "game/battle/GameData.h"
 #include "game/battle/match/GameView.h"
 #include "game/battle/teams/TeamManager.h"
 #include "game/battle/units/Character.h"
@@ -75,7 +74,7 @@ void Character::FindAttackTarget() {
 
 /// With no seats to pair them off, units spread their blows over all who can be hurt.
 Ref<Character> Character::PickTargetOnFoot(const TeamManager& enemy) const {
-  if (Distance(teamManager->GetNode().Position(), enemy.GetNode().Position()) > kReachOnFoot) return {};
+  if (Distance(teamManager->Position(), enemy.Position()) > kReachOnFoot) return {};
   const int count = enemy.characters.Count();
   const int first = Random::Int(0, count);
   for (int step = 0; step < count; ++step) {
@@ -183,7 +182,7 @@ void Character::LoseLife(float amount, const Ref<TeamManager>& attackTeam) {
     DelLife(amount - healed);
     return AddLife(healed, true);
   }
-  if (attackTeam && attackTeam->teamType == EnumTeamType::Player) {
+  if (attackTeam && attackTeam->IsPlayer()) {
     amount *= 1 + attackTeam->damageX;
   } else if (attackTeam && IsPlayers()) {
     amount *= 1 - teamManager->damageY;
@@ -193,7 +192,7 @@ void Character::LoseLife(float amount, const Ref<TeamManager>& attackTeam) {
 
 /// Computer teams have levels for followers only.
 bool Character::CanJoin(const TeamManager& killers) const {
-  return !IsHero(profession) || killers.teamType == EnumTeamType::Player;
+  return !IsHero(profession) || killers.IsPlayer();
 }
 
 void Character::Die(const Ref<TeamManager>& attackTeam) {
@@ -223,15 +222,14 @@ void Character::ChangeSides() {
   teamManager = teamResurrection;
   // Two leading heroes in one team would shield each other for ever.
   isViceGeneral = IsHero(profession);
-  InitCharacter(isViceGeneral ? level : teamManager->GetSoldierLevel(profession), profession, false);
+  InitCharacter(teamManager->ServingLevel(*this), profession, false);
   teamManager->AddCharacter(this, SeatDirection::Left);
 }
 
 void Character::OutHit() {
-  const float edge = GameData::Instance().boxWidth / 2;
   const Vec3 here = Position();
   const float now = Time::Now();
-  isOutBorder = std::abs(here.x) > edge || std::abs(here.z) > edge;
+  isOutBorder = TeamManager::IsOut(here.x, here.z);
   if (isOutBorder && now - characterOutTime <= 1) return;
   characterOutTime = now;
   if (isOutBorder) Hit(maxLife * kBorderDamageShare, nullptr, nullptr);

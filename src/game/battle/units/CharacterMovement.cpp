@@ -57,7 +57,7 @@ void Character::CharacterJump() {
 
 void Character::CharacterDown() {
   const Vec3 seat = SeatPosition();
-  const float speed = 2 * Distance(Position(), seat) + teamManager->moveSpeed * teamManager->moveSpeedUp + 1;
+  const float speed = 2 * Distance(Position(), seat) + teamManager->moveSpeed + 1;
   GetNode().SetPosition(MoveTowards(Position(), seat, speed * Time::Delta()));
   if (Distance(Position(), seat) >= kLandingDistance) return;
   GetNode().SetParent(teamManager->m_car->GetNode());
@@ -100,7 +100,7 @@ void Character::CharacterIdle() {
 /// Runs straight for its place in the formation. In mid-strike it keeps up, but goes on facing its target.
 void Character::CharacterFollow() {
   const Vec3 here = Position();
-  Vec3 place = followTarget ? followTarget->Position() : teamManager->GetNode().Position();
+  Vec3 place = followTarget ? followTarget->Position() : teamManager->Position();
   place.y = 0;
   const float distance = Distance(here, place);
   // Once running, it goes all the way, so that it does not stutter behind a slow team.
@@ -108,7 +108,7 @@ void Character::CharacterFollow() {
     if (!IsAttacking()) SetState(CharacterState::IDLE);
     return;
   }
-  const float speed = GetRunSpeed() * teamManager->moveSpeedUp * CatchUpFactor(distance);
+  const float speed = GetRunSpeed() * CatchUpFactor(distance);
   GetNode().SetPosition(MoveTowards(here, place, speed * Time::Delta()));
   if (IsAttacking()) return;
   const Quat heading = LookRotation({place.x - here.x, 0, place.z - here.z});

@@ -22,7 +22,7 @@ constexpr float kMonsterDamageFactor = 0.1F;
 
 }  // namespace
 
-bool Character::IsPlayers() const { return teamManager && teamManager->teamType == EnumTeamType::Player; }
+bool Character::IsPlayers() const { return teamManager && teamManager->IsPlayer(); }
 
 void Character::InitData() {
   attackSpeed = UserData::GetAttackSpeedByProfession(profession, level);

@@ -16,6 +16,7 @@ class DebugWindow final : public UIWindowBase {
 
   static inline bool HeadInfoShow = true;
   static inline bool LifebarUI = true;
+  static inline bool AISkillShow = true;
   static inline CharacterProfession carId = CharacterProfession::DW;
 };
 
