@@ -74,7 +74,9 @@ class Autopilot final : public Component {
 
   static float Reach() { return GameData::Instance().boxWidth / 2 - kWallMargin; }
 
-  static Vec3 Inside(Vec3 point) { return {Clamp(point.x, -Reach(), Reach()), point.y, Clamp(point.z, -Reach(), Reach())}; }
+  static Vec3 Inside(Vec3 point) {
+    return {Clamp(point.x, -Reach(), Reach()), point.y, Clamp(point.z, -Reach(), Reach())};
+  }
 
   /// Round the buildings.
   Vec2 WayTo(Vec3 goal) const {

@@ -32,7 +32,9 @@ constexpr int kActivityWindow = 2, kMeleeWindow = 3;
 int GameManager::GetRank() {
   const Ref<TeamManager> player = PlayerManager::Instance;
   const float own = player->GetFightingCapacity();
-  const auto isAhead = [&](const Ref<TeamManager>& team) { return team != player && team->GetFightingCapacity() >= own; };
+  const auto isAhead = [&](const Ref<TeamManager>& team) {
+    return team != player && team->GetFightingCapacity() >= own;
+  };
   return static_cast<int>(std::ranges::count_if(GameData::Instance().allTeam, isAhead));
 }
 

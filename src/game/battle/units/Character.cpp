@@ -17,8 +17,8 @@ constexpr int kUnreachableLevel = 999999;
 constexpr float kMeleeAttackRange = 3;
 
 /// By `CharacterState`.
-const List<std::string_view> kClips = {"idle",        "idle2",       "run",          "attack",     "death",
-                                       "jump",        "down",        "left_idle1",   "left_idle2", "left_attack",
+const List<std::string_view> kClips = {"idle",        "idle2",       "run",         "attack",     "death",
+                                       "jump",        "down",        "left_idle1",  "left_idle2", "left_attack",
                                        "right_idle1", "right_idle2", "right_attack"};
 
 float BarHeight(CharacterProfession profession) {

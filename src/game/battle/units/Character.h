@@ -37,7 +37,8 @@ class Character : public Component {
   /// Its pool has taken it back: it keeps nothing of this life.
   void OnRecycled();
 
-  // Life cycle (Character.cpp, CharacterMovement.cpp). Set `teamManager` first, since the stats and the skin depend on it.
+  // Life cycle (Character.cpp, CharacterMovement.cpp). Set `teamManager` first, since the stats and the skin depend on
+  // it.
   /// `isInit` is for a free unit, whose bar starts hidden.
   void InitCharacter(int newLevel, CharacterProfession newProfession, bool isInit);
   /// Puts on the model template at `path` in place of its own.

@@ -31,11 +31,9 @@ const std::map<CharacterProfession, Missile> kMissiles = {
     {DaMa, {"FX/Attack/ChanZi", kImpact}},
     {ChuShi, {"FX/Attack/PingDiGuo", kImpact}},
     {XiongHaiZi, {"FX/Attack/BangBangTang", kImpact}},
-    {DC,
-     {"FX/Skill_new/diaochan/vfx_diaochan_dandao_skill00", "FX/Skill_new/diaochan/vfx_diaochan_hit_skill00"}},
+    {DC, {"FX/Skill_new/diaochan/vfx_diaochan_dandao_skill00", "FX/Skill_new/diaochan/vfx_diaochan_hit_skill00"}},
     {SiMaYi, {"FX/Skill_new/simayi/vfx_SiMaYi_dandao_01", "FX/Skill_new/simayi/vfx_SiMaYi_shouji_01"}},
-    {XiaoQiao,
-     {"FX/Skill_new/xiaoqiao/vfx_XiaoQiao_gongji_dandao", "FX/Skill_new/xiaoqiao/vfx_XiaoQiao_gongji_hit"}},
+    {XiaoQiao, {"FX/Skill_new/xiaoqiao/vfx_XiaoQiao_gongji_dandao", "FX/Skill_new/xiaoqiao/vfx_XiaoQiao_gongji_hit"}},
 };
 
 bool IsAlive(const Ref<Character>& unit) { return unit && !unit->isDeath; }
@@ -68,8 +66,9 @@ void Character::FindAttackTarget() {
     return IsAlive(unit) && unit->seatInfo.direction == seatInfo.direction && unit->seatInfo.index == seatInfo.index;
   });
   // The draw spares the last member while there is another.
-  currentTarget = opposite != enemy->characters.end() ? *opposite
-                                                      : enemy->characters[Random::Int(0, enemy->characters.Count() - 1)];
+  currentTarget = opposite != enemy->characters.end()
+                      ? *opposite
+                      : enemy->characters[Random::Int(0, enemy->characters.Count() - 1)];
 }
 
 /// With no seats to pair them off, units spread their blows over all who can be hurt.
@@ -191,9 +190,7 @@ void Character::LoseLife(float amount, const Ref<TeamManager>& attackTeam) {
 }
 
 /// Computer teams have levels for followers only.
-bool Character::CanJoin(const TeamManager& killers) const {
-  return !IsHero(profession) || killers.IsPlayer();
-}
+bool Character::CanJoin(const TeamManager& killers) const { return !IsHero(profession) || killers.IsPlayer(); }
 
 void Character::Die(const Ref<TeamManager>& attackTeam) {
   isDeath = true;
