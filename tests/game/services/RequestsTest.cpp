@@ -1,5 +1,6 @@
 #include "game/services/ServicesTest.h"
 #include "game/services/host/AndroidManager.h"
+#include "game/services/server/Message.h"
 #include "game/shell/Params.h"
 
 namespace game {
@@ -117,6 +118,34 @@ TEST_F(RequestsTest, OnlyTheGameStateFileItselfClosesTheGame) {
     Do("frames 2");
     EXPECT_EQ(isOpen, expected) << trouble;
   }
+}
+
+/// Speaks to the stand-in server directly.
+struct StandInTest : ServicesTest {
+  Json Ask(const std::string& url, const std::string& body) {
+    Json reply;
+    Server().StartPostRequest(url, body, [&](NetState, const std::string& text) { reply = Json::Parse(text); });
+    Do("frames 2");
+    return reply;
+  }
+};
+
+TEST_F(StandInTest, AnUploadedRowTakesItsPlaceAmongTheRivals) {
+  Server().UpSeverRankData(R"({"id":"me","starNum":9999,"generalFighting":0})");
+  Server().UpSeverArenaRankData(R"({"id":"me","cupNum":9999})");
+  const auto board = [&](const std::string& url, const char* field) {
+    return DataOf(Ask(url, Json::Object({{"phoneType", field}}).Dump())).Items();
+  };
+  EXPECT_EQ(board(Params::get_rank_url, "starNum").front()["id"], "me");
+  EXPECT_EQ(board(Params::get_rank_url, "generalFighting").back()["rank"], 61);
+  EXPECT_EQ(board(Params::get_pvp_rank_url, "cupNum").front()["id"], "me");
+}
+
+TEST_F(StandInTest, AGiftCodeStaysUsedOverARestart) {
+  const std::string body = R"({"player_id":"p","exchange_code":"HERO01"})";
+  EXPECT_EQ(DataOf(Ask(Params::cdkey_url, body)).Count(), 3);
+  Restart();
+  EXPECT_FALSE(IsAccepted(Ask(Params::cdkey_url, body)));
 }
 
 struct PlainEditionTest : ServicesTest {
