@@ -73,9 +73,11 @@ void ResetTimedOffers() {
 
 bool LevelSceneManager::FunctionIsUnLock(MenuKey key) { return UserData::GetLevel() >= UnlockLevelOf(key); }
 
-void LevelSceneManager::ShowFunctionLockTips(MenuKey key) {
-  const auto level = DataConfigLevelG::Row(UnlockLevelOf(key));
-  UIManager::OpenTip(Str(level[ConfigLevelGType::Rank], level[ConfigLevelGType::RealLevel], "解锁"));
+void LevelSceneManager::ShowFunctionLockTips(MenuKey key) { UIManager::OpenTip(UnlockText(UnlockLevelOf(key))); }
+
+std::string LevelSceneManager::UnlockText(int level) {
+  const auto row = DataConfigLevelG::Row(level);
+  return Str(row[ConfigLevelGType::Rank], row[ConfigLevelGType::RealLevel], "解锁");
 }
 
 void LevelSceneManager::Reset() {

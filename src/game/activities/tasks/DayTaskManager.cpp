@@ -41,6 +41,10 @@ int DayTaskManager::GetBoxState(int index) const { return BoxOf(index).Get(); }
 
 void DayTaskManager::SetBoxState(int index, int state) { BoxOf(index).Set(state); }
 
+bool DayTaskManager::CanOpenBox(int index) const {
+  return GetTotalScore() >= kBoxScores.at(index) && GetBoxState(index) != kBoxOpened;
+}
+
 int DayTaskManager::GetTotalScore() const { return kTotalScore.Get(); }
 
 int DayTaskManager::GetBottomScore() const { return kBottomScore.Get(); }

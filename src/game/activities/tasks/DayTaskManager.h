@@ -28,6 +28,7 @@ class DayTaskManager final : public Singleton<DayTaskManager> {
 
   int GetBoxState(int index) const;
   void SetBoxState(int index, int state);
+  bool CanOpenBox(int index) const;
   int GetTotalScore() const;
   int GetBottomScore() const;
   /// The bottom-bar rewards taken today.

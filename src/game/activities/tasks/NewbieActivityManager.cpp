@@ -83,6 +83,13 @@ bool NewbieActivityManager::GetTaskRedByDay(int day) const {
          std::ranges::any_of(tasksByDay.at(day), [this](NewbieGrowthKey key) { return taskStates[key] == kClaimable; });
 }
 
+std::optional<int> NewbieActivityManager::FirstClaimableDay() const {
+  for (int day = 1; day <= kGrowthDays; ++day) {
+    if (GetTaskRedByDay(day)) return day;
+  }
+  return std::nullopt;
+}
+
 bool NewbieActivityManager::GetDayIsOpen(int day) const { return UserData::GetTotalLoginDay() >= day; }
 
 void NewbieActivityManager::SetTaskState(NewbieGrowthKey key, int state) {

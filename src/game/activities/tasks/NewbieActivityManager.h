@@ -34,6 +34,7 @@ class NewbieActivityManager final : public Singleton<NewbieActivityManager> {
   int GetTaskProgress(const std::string& taskId) const;
   List<NewbieGrowthKey> GetTaskListByDay(int day) const;
   bool GetTaskRedByDay(int day) const;
+  std::optional<int> FirstClaimableDay() const;
   bool GetDayIsOpen(int day) const;
   int GetTaskState(NewbieGrowthKey key) const { return taskStates[key]; }
   void SetTaskState(NewbieGrowthKey key, int state);

@@ -57,6 +57,8 @@ struct RewardManager {
   static void ADSoliderFreeGold();
   /// Claims the next day's sign-in reward: once for the plain claim, twice after a video.
   static void ADSigninDay(int multiplier);
+  /// After the last day, its week repeats.
+  static int NextSigninDay();
   static void ADRewardEnd(const std::string& chestName);
 
   static void OpenBuyEquipWindow(ChestTyep type);

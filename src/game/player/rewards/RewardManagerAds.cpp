@@ -48,11 +48,6 @@ void ShowNewStage(CharacterProfession profession) {
   if (const auto window = UIManager::OpenOrGet<UpSoldierStageWindow>()) window->InitWindow(profession);
 }
 
-/// After the last day, its week repeats.
-int SigninDayAfter(int last) {
-  return last < kSigninDays ? last + 1 : kSigninDays - kDaysInWeek + 1 + last % kDaysInWeek;
-}
-
 }  // namespace
 
 void RewardManager::Chest1Reward() {
@@ -143,9 +138,16 @@ void RewardManager::ADSoliderFreeGold() {
   RecordManager::SaveRecord("FreeGold", "Num", 0);
 }
 
+int RewardManager::NextSigninDay() {
+  const int last = saved::SigninDays().Get();
+  return last < kSigninDays ? last + 1 : kSigninDays - kDaysInWeek + 1 + last % kDaysInWeek;
+}
+
 void RewardManager::ADSigninDay(int multiplier) {
   using enum ConfigSigninType;
-  const int day = SigninDayAfter(saved::SigninDays().Get());
+  // The day may have been claimed plainly while a video was pending.
+  if (UserData::GetTodySignin()) return;
+  const int day = NextSigninDay();
   UIManager::CloseUIWindow("SigninWindow");
   const auto row = DataConfigSignin::Row(day);
   UIManager::OpenOrGet<RewardWindow>()->InitRewards(row[RewardType], row[RewardID], row[RewardNum], OutputWay::SignIn,

@@ -1,7 +1,7 @@
 // What the shop's products give.
 
 #include "game/activities/arena/ArenaRewardWindow.h"
-#include "game/activities/tasks/ActivityMergeWindow.h"
+#include "game/activities/merge/ActivityMergeWindow.h"
 #include "game/activities/tasks/NewbieActivityManager.h"
 #include "game/heroes/roster/General.h"
 #include "game/lobby/LevelSceneFX.h"

@@ -1,5 +1,7 @@
 #include "game/shell/widgets/ClaimRow.h"
 
+#include "engine/ui/ScrollView.h"
+
 namespace game {
 
 void ClaimRow::Bind(Binder& bind) {
@@ -25,6 +27,8 @@ void ShowProgress(const Ref<Image>& bar, const Ref<Text>& text, int current, int
   text->SetText(Str(current, "/", target));
   if (bar) bar->SetFill(target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 1);
 }
+
+void ScrollToTop(AnyNode rows) { rows->GetInParent<ScrollView>()->SetVerticalPosition(1); }
 
 void ShowOnly(const List<Ref<Node>>& nodes, int index) {
   for (int each = 0; each < nodes.Count(); ++each) nodes[each]->SetActive(each == index);

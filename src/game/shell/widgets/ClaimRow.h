@@ -38,6 +38,9 @@ class ClaimRow : public Component {
 /// Fills a bar and writes "current/target"; the bar may be null.
 void ShowProgress(const Ref<Image>& bar, const Ref<Text>& text, int current, int target);
 
+/// Brings the start of a scrolling list, where the claimable rows stand, back into view.
+void ScrollToTop(AnyNode rows);
+
 /// Shows the node at `index` and hides the others.
 void ShowOnly(const List<Ref<Node>>& nodes, int index);
 

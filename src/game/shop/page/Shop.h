@@ -10,6 +10,7 @@ class Shop final : public Component {
   static inline Ref<Shop> Instance;
 
   void RefreshAdCoins() {}      // TODO:
+  void OnClickAdShop() {}       // TODO:
   void RefreshGem() {}          // TODO:
   void RefreshGold() {}         // TODO:
   void RefreshWeekGift() {}     // TODO:
