@@ -171,6 +171,21 @@ TEST_F(TasksTest, MergeTiersAndTheFreeGiftLeadToTheTitle) {
   EXPECT_TRUE(saved::TitleOwned("A6").Get());
 }
 
+class SandboxTasksTest : public GameTest {
+ protected:
+  SandboxTasksTest() : GameTest({.sandbox = true}) {}
+};
+
+TEST_F(SandboxTasksTest, TheMergeActivityIsOpenForTheFirstFourDays) {
+  for (int day = 1; day <= 5; ++day) {
+    Do("until scene LevelScene 20");
+    EXPECT_EQ(Newbie().GetMergeActivityOpenDay(), day);
+    EXPECT_EQ(Newbie().IsMergeActivityOpen(), day <= 4);
+    Do("clock +86400");
+    Restart();
+  }
+}
+
 TEST_F(TasksTest, SignInRunsFourWeeksAndThenRepeatsTheLast) {
   for (int day = 1; day <= 30; ++day) {
     PassTo(kNoon.AddDays(day));
