@@ -4,7 +4,6 @@
 #include "engine/platform/Input.h"
 #include "game/battle/GameData.h"
 #include "game/battle/match/GameView.h"
-#include "game/lobby/OfflineRewardWindow.h"
 #include "game/player/UserData.h"
 #include "game/player/records/RecordManager.h"
 #include "game/services/analytics/SensorsManager.h"
@@ -43,7 +42,7 @@ void ReturnToLobby(double away) {
   if (away > kAwayUntilRelogin) {
     GameEntry::ChangeScene(ApplicationManager::MainScene);
   } else if (away > kAwayUntilOfflineGold) {
-    UIManager::OpenUIWindow<OfflineRewardWindow>();
+    UIManager::OpenUIWindow("OfflineRewardWindow");
   }
 }
 

@@ -4,11 +4,31 @@
 
 namespace game {
 
-/// A function button of the main screen.
+/// The door to one feature. It decides from the records whether it shows and whether its red dot is lit, and features
+/// have it decide again through `LevelSceneManager::RefreshFuncBtn`.
 class FuncBtn : public Component {
  public:
-  // TODO: register in LevelSceneManager::funcBtnDic, and keep the red dot and the tick.
+  explicit FuncBtn(FuncEnum kind = FuncEnum::None, const char* windowClass = "")
+      : funcEnum(kind), window(windowClass) {}
+
+  void Bind(Binder& bind) override;
+  void OnCreated() override;
+  void OnFrame() override;
+  void OnDestroyed() override;
+
   virtual void RefreshBtn() {}
+  virtual void UpdateSecond() {}
+  virtual void OnClickButton();
+
+  void SetRedActive(bool lit);
+  bool GetRedActive() const { return red && red->IsActive(); }
+
+  const FuncEnum funcEnum;
+
+ private:
+  const char* window;
+  Ref<Node> red;
+  float delayTime = 0;
 };
 
 }  // namespace game

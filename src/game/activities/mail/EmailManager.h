@@ -7,6 +7,7 @@ namespace game {
 /// The mailbox.
 class EmailManager final : public Singleton<EmailManager> {
  public:
+  bool GetEmailRed() const { return false; }        // TODO:
   void ReceiveEmailsData(const Json& /*mails*/) {}  // TODO:
 };
 

@@ -11,6 +11,7 @@ class RankManager final : public Singleton<RankManager> {
   void ReceiveRankData(RankType /*type*/, const Json& /*rows*/) {}  // TODO:
   int GetMyRankNumByType(RankType /*type*/) const { return -1; }    // TODO:
   void SendServerData(const std::string& /*desc*/) {}               // TODO:
+  void RefreshMyName() {}                                           // TODO:
 };
 
 }  // namespace game

@@ -36,7 +36,7 @@ class GameView final : public Component {
   void ShowAddLife(const Node& unit, float life);
   void ShowSkillInfo(int skillID);
   void HideSkillInfo();
-  void PlayHaptic(Haptic type);
+  static void PlayHaptic(Haptic type);
   /// From the middle of the canvas.
   Vec2 GetCanvasPos(Vec3 world) const;
 

@@ -1,6 +1,5 @@
 #include "game/shell/widgets/TopBar.h"
 
-#include "game/lobby/AddLifeWindow.h"
 #include "game/lobby/LevelScene.h"
 #include "game/player/NumberHelper.h"
 #include "game/player/UserData.h"
@@ -48,7 +47,7 @@ void TopBar::UpdatePerSecond() {
 void TopBar::OnClickLife() {
   if (!enableClick) return;
   UIManager::CloseAllUI(false);
-  UIManager::OpenUIWindow<AddLifeWindow>();
+  UIManager::OpenUIWindow("AddLifeWindow");
 }
 
 void TopBar::OnClickCoins() { GoToShop(kCoinPacks); }
@@ -58,7 +57,7 @@ void TopBar::GoToShop(float scrollPosition) const {
   if (!enableClick || !LevelScene::Instance) return;
   UIManager::CloseAllUI(false);
   LevelScene::Instance->ChangePage(kShopPage, false);
-  LevelScene::Instance->ScrollToPos(0, scrollPosition, 0);
+  LevelScene::Instance->ScrollToPos({0, scrollPosition}, 0);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 /// The lobby's shop page.
 class Shop final : public Component {
  public:
+  void RefreshLockObj() {}  // TODO:
   static inline Ref<Shop> Instance;
 
   void RefreshAdCoins() {}      // TODO:

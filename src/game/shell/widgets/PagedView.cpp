@@ -1,0 +1,65 @@
+#include "game/shell/widgets/PagedView.h"
+
+#include "engine/ui/ScrollView.h"
+
+namespace game {
+namespace {
+
+constexpr float SCROLL_SMOOTH_TIME = 0.12F;
+constexpr float kSnapDistance = 0.001F;
+constexpr float kDragUnit = 0.125F;
+
+}  // namespace
+
+void PagedView::Bind(Binder& bind) { BIND_PROPERTIES(m_dragNum); }
+
+void PagedView::OnCreated() {
+  scrollRect = GetNode().Get<ScrollView>();
+  scrollRect->inertia = false;
+}
+
+void PagedView::OnFrame() {
+  if (stopMove || !scrollNeedMove) return;
+  const float target = PositionOfPage();
+  const float x =
+      SmoothDamp(scrollRect->NormalizedPosition().x, target, scrollMoveSpeed, SCROLL_SMOOTH_TIME, Time::Delta());
+  scrollNeedMove = std::abs(x - target) >= kSnapDistance;
+  scrollRect->SetHorizontalPosition(scrollNeedMove ? x : target);
+}
+
+void PagedView::OnBeginDrag(const PointerEvent&) {
+  if (!stopMove) scrollNeedMove = false;
+}
+
+void PagedView::OnEndDrag(const PointerEvent&) {
+  const float moved = scrollRect->NormalizedPosition().x - PositionOfPage();
+  const bool turns = std::abs(moved) >= m_pageAreaSize * kDragUnit * static_cast<float>(m_dragNum);
+  ChangePage(m_nowPage + (!turns ? 0 : moved >= 0 ? 1 : -1), true);
+}
+
+void PagedView::InitManager(int allItemNum, int pageNum, bool isShowAnim, bool init) {
+  m_pageCount = std::max(allItemNum, 1);
+  m_pageAreaSize = m_pageCount > 1 ? 1 / static_cast<float>(m_pageCount - 1) : 0;
+  ChangePage(pageNum, isShowAnim, init);
+}
+
+void PagedView::ChangePage(int pageNum, bool isShowAnim, bool init) {
+  if (stopMove) return;
+  m_nowPage = Clamp(pageNum, 0, m_pageCount - 1);
+  scrollNeedMove = isShowAnim;
+  if (!isShowAnim) Realign();
+  if (funChangePage) funChangePage(m_nowPage);
+  OnPageChanged(m_nowPage, init);
+}
+
+void PagedView::SetStop(bool stop) {
+  stopMove = stop;
+  scrollRect->SetEnabled(!stop);
+}
+
+void PagedView::Realign() {
+  scrollMoveSpeed = 0;
+  scrollRect->SetHorizontalPosition(PositionOfPage());
+}
+
+}  // namespace game
