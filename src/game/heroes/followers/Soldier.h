@@ -4,12 +4,15 @@
 
 namespace game {
 
+class UpSoldierBox;
+
 /// The lobby's follower page.
 class Soldier final : public Component {
  public:
   static inline Ref<Soldier> Instance;
 
-  void UpSoldier() {}  // TODO:
+  void UpSoldier() {}                                                         // TODO:
+  Ref<UpSoldierBox> GetSoldierBoxByIndex(int /*index*/) const { return {}; }  // TODO:
 };
 
 }  // namespace game

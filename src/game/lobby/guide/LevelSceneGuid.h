@@ -4,19 +4,76 @@
 
 namespace game {
 
-/// Walks a new player through the lobby.
+class EventPermeate;
+class GuidMask;
+
+/// Walks a new player through the lobby, one lit control at a time; see docs/guides.md.
 class LevelSceneGuid final : public Component {
  public:
+  void Bind(Binder& bind) override;
+  void OnCreated() override;
+  void OnFrame() override;
+
+  // The entries. One whose level has been passed marks itself as done.
+  void GameGuidFighting2();
+  void GameGuideClickSlodierBtn();
+  void GameGuidDefence();
+  void GameGuidHeroBtn();
+  void GameGuidChest();
+  void GameGuidDangrading();
+
+  /// A control that a step may wait for has been pressed.
+  void GuideOnClickBtn();
+  void CloseGuidSoldiersUp();
+  void GameGuidSkillUp();
+  void CloseGuidChest();
+  void CloseGuidDangrading();
+  /// The first fight's guide ends with its scene, and is marked as done by the match's result.
+  void CloseGuidFighting() {}
+
   static inline Ref<LevelSceneGuid> Instance;
 
-  void GuideOnClickBtn() {}           // TODO:
-  void GameGuidFighting2() {}         // TODO:
-  void GameGuideClickSlodierBtn() {}  // TODO:
-  void GameGuidDefence() {}           // TODO:
-  void GameGuidHeroBtn() {}           // TODO:
-  void GameGuidChest() {}             // TODO:
-  void CloseGuidFighting() {}         // TODO:
-  void CloseGuidDangrading() {}       // TODO:
+ private:
+  enum class GuideType {
+    None,
+    GuideSoldierBtn,
+    GuideSoldierUp1,
+    GuideSoldierUp2,
+    GuideBackMainView,
+    GuideDangrading,
+    GuideFight2,
+    GuideDefence,
+    GuideHeroBtn,
+    GuideHeroSkill,
+  };
+
+  void GameGuidSoldiersUp1();
+  void GameGuidSoldiersUp2();
+  void GameGuideClickMainBtn();
+  void GameGuidHeroSkill();
+
+  void BeginStep(GuideType type);
+  void Highlight(const Ref<GuidMask>& light);
+  void HighlightFollowerRow(int index);
+  void Say(const std::string& text, float y);
+  void SayAndReport(int id, const std::string& text, float y);
+  void PointAt(Vec2 offset, float degrees, float delay = 0);
+  void PlaceArrow();
+  void DropIfTrapped();
+  void HideMask();
+
+  Ref<Node> gameMask, dialogueObj, arrow;
+  Ref<EventPermeate> eventPermeate;
+  Ref<Text> dialogueText;
+  Ref<Node> shop_free_btn, shop_btn_mask, hero_skill_btn, guidTarget_Defence;
+  Ref<GuidMask> guidTarget_Hero, guidTarget_Main, guidTarget_Rank, guidTarget_Fighting, guidTarget_Slodier;
+
+  GuideType m_guideType = GuideType::None;
+  Ref<GuidMask> lit;
+  Vec2 arrowOffset{0};
+  RoutineHandle arrowDelay;
+  float screenScale = 1;
+  float secondsOutOfReach = 0;
 };
 
 }  // namespace game

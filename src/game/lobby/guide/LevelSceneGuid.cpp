@@ -1,0 +1,253 @@
+#include "game/lobby/guide/LevelSceneGuid.h"
+
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollView.h"
+#include "game/heroes/followers/Soldier.h"
+#include "game/heroes/followers/UpSoldierBox.h"
+#include "game/lobby/Ladder.h"
+#include "game/lobby/LevelScene.h"
+#include "game/lobby/guide/GuidMask.h"
+#include "game/lobby/home/Main.h"
+#include "game/player/UserData.h"
+#include "game/player/records/SharedRecords.h"
+#include "game/services/analytics/SensorsManager.h"
+
+namespace game {
+namespace {
+
+// The arrow's angle, by where it stands.
+constexpr float kAbove = 0, kBelow = 180, kRightOf = -90;
+constexpr float kDefenceSeconds = 3, kHeroSkillSeconds = 5;
+/// Long enough for a page to slide into view.
+constexpr float kPatienceSeconds = 1.5F;
+
+const Saved<bool> kLevelRewardGuided{"Guid", "isGuidLevelReward"};
+
+bool IsUsable(const Ref<Node>& control) {
+  if (!control || !control->IsActiveInHierarchy()) return false;
+  const auto button = control->Get<Button>();
+  return !button || button->IsInteractable();
+}
+
+void ShowIfPresent(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LevelSceneGuid);
+
+void LevelSceneGuid::Bind(Binder& bind) {
+  BIND_FIELDS(gameMask, eventPermeate, dialogueObj, dialogueText, arrow);
+  BIND_FIELDS(guidTarget_Hero, guidTarget_Main, guidTarget_Rank, guidTarget_Fighting, guidTarget_Slodier);
+  BIND_OPTIONAL_FIELDS(shop_free_btn, shop_btn_mask, hero_skill_btn, guidTarget_Defence);
+}
+
+void LevelSceneGuid::OnCreated() {
+  Instance = this;
+  dialogueObj->SetActive(false);
+  arrow->SetActive(false);
+  screenScale = (GetDevice().screenSize.y / Canvas::kDesignSize.y + 1) / 2;
+}
+
+void LevelSceneGuid::OnFrame() {
+  if (gameMask->IsActive()) DropIfTrapped();
+  if (gameMask->IsActive()) PlaceArrow();
+}
+
+void LevelSceneGuid::GameGuidFighting2() {
+  if (UserData::GetLevel() != 1) {
+    saved::LobbyGuided().Set(true);
+    return SetActive(false);
+  }
+  BeginStep(GuideType::GuideFight2);
+  LevelScene::Instance->ChangePage(LevelScene::kMainPage);
+  Highlight(guidTarget_Fighting);
+  Say("真厉害，接下来开始真正的战斗吧！", 110);
+  SensorsManager::Instance().Guide(13, "开始新手关");
+  PointAt({0, 90}, kAbove);
+}
+
+void LevelSceneGuid::GameGuideClickSlodierBtn() {
+  if (UserData::GetLevel() != 2) {
+    saved::FollowerUpGuided().Set(true);
+    return SetActive(false);
+  }
+  BeginStep(GuideType::GuideSoldierBtn);
+  Highlight(guidTarget_Slodier);
+  SayAndReport(14, "点击小兵界面升级小兵", 0);
+  PointAt({0, 70}, kAbove);
+}
+
+void LevelSceneGuid::GameGuidSoldiersUp1() {
+  BeginStep(GuideType::GuideSoldierUp1);
+  HighlightFollowerRow(0);
+  SayAndReport(15, "点击此处升级长矛兵", screenScale * 375);
+  PointAt({0, -40}, kBelow, 0.4F);
+}
+
+void LevelSceneGuid::GameGuidSoldiersUp2() {
+  BeginStep(GuideType::GuideSoldierUp2);
+  HighlightFollowerRow(1);
+  SayAndReport(16, "点击此处升级弓箭手", screenScale * 90);
+  PointAt({0, -40}, kBelow);
+}
+
+void LevelSceneGuid::GameGuideClickMainBtn() {
+  BeginStep(GuideType::GuideBackMainView);
+  Highlight(guidTarget_Main);
+  SayAndReport(17, "点击此处返回对战界面", 0);
+  PointAt({0, 70}, kAbove);
+}
+
+void LevelSceneGuid::CloseGuidSoldiersUp() {
+  m_guideType = GuideType::None;
+  HideMask();
+  saved::FollowerUpGuided().Set(true);
+  if (Main::Instance) Main::Instance->ShowArrow();
+}
+
+void LevelSceneGuid::GameGuidDefence() {
+  if (UserData::GetLevel() > Ladder::UnlockLevel(MenuKey::Defence)) {
+    saved::DefenceGuided().Set(true);
+    saved::SkillUpGuided().Set(true);
+    return SetActive(false);
+  }
+  LevelScene::Instance->ChangePage(LevelScene::kActivityPage);
+  BeginStep(GuideType::GuideDefence);
+  eventPermeate->target = guidTarget_Defence;
+  PointAt({0, -50}, kBelow, 0.5F);
+  After(kDefenceSeconds, [this] {
+    saved::DefenceGuided().Set(true);
+    if (eventPermeate->target == guidTarget_Defence) HideMask();
+  });
+}
+
+void LevelSceneGuid::GameGuidHeroBtn() {
+  BeginStep(GuideType::GuideHeroBtn);
+  Highlight(guidTarget_Hero);
+  PointAt({0, 60}, kAbove);
+}
+
+void LevelSceneGuid::GameGuidHeroSkill() {
+  BeginStep(GuideType::GuideHeroSkill);
+  eventPermeate->target = hero_skill_btn;
+  PointAt({0, 40}, kAbove, 0.5F);
+  After(kHeroSkillSeconds, [this] {
+    if (m_guideType == GuideType::GuideHeroSkill) GameGuidSkillUp();
+  });
+}
+
+void LevelSceneGuid::GameGuidSkillUp() {
+  m_guideType = GuideType::None;
+  HideMask();
+}
+
+void LevelSceneGuid::GameGuidChest() {
+  BeginStep(m_guideType);
+  LevelScene::Instance->ChangePage(LevelScene::kShopPage);
+  LevelScene::Instance->shopScroll->SetNormalizedPosition({0, 0.75F});
+  ShowIfPresent(shop_btn_mask, true);
+  ShowIfPresent(shop_free_btn, true);
+  eventPermeate->target = shop_free_btn;
+  Say("获得的道具会直接在商城展示", 265);
+  PointAt({0, -70}, kBelow, 0.45F);
+}
+
+void LevelSceneGuid::CloseGuidChest() { HideMask(); }
+
+void LevelSceneGuid::GameGuidDangrading() {
+  BeginStep(GuideType::GuideDangrading);
+  LevelScene::Instance->ChangePage(LevelScene::kMainPage);
+  Highlight(guidTarget_Rank);
+  Say("提升段位,你将获得丰富的奖励", GetNode().ToLocal(eventPermeate->target->Position()).y - 300);
+  PointAt({300, 0}, kRightOf);
+}
+
+void LevelSceneGuid::CloseGuidDangrading() {
+  if (m_guideType != GuideType::GuideDangrading) return;
+  m_guideType = GuideType::None;
+  HideMask();
+  kLevelRewardGuided.Set(true);
+  GameGuidFighting2();
+}
+
+void LevelSceneGuid::GuideOnClickBtn() {
+  switch (m_guideType) {
+    case GuideType::GuideSoldierBtn: return GameGuidSoldiersUp1();
+    case GuideType::GuideSoldierUp1: return GameGuidSoldiersUp2();
+    case GuideType::GuideSoldierUp2: return GameGuideClickMainBtn();
+    case GuideType::GuideBackMainView: return CloseGuidSoldiersUp();
+    case GuideType::GuideDefence: return saved::DefenceGuided().Set(true);
+    case GuideType::GuideHeroBtn: return GameGuidHeroSkill();
+    case GuideType::GuideHeroSkill: return GameGuidSkillUp();
+    default: return;
+  }
+}
+
+void LevelSceneGuid::BeginStep(GuideType type) {
+  HideMask();
+  m_guideType = type;
+  secondsOutOfReach = 0;
+  SetActive(true);
+  gameMask->SetActive(true);
+}
+
+void LevelSceneGuid::Highlight(const Ref<GuidMask>& light) {
+  lit = light;
+  lit->ShowMask();
+  eventPermeate->target = lit->Control();
+}
+
+void LevelSceneGuid::HighlightFollowerRow(int index) {
+  const auto row = Soldier::Instance ? Soldier::Instance->GetSoldierBoxByIndex(index) : nullptr;
+  if (!row) return;
+  Highlight(row->guidMask);
+  eventPermeate->target = &*AnyNode(row->upCoinBtn);
+}
+
+void LevelSceneGuid::Say(const std::string& text, float y) {
+  dialogueObj->SetLocalPosition({0, y, 0});
+  dialogueObj->SetActive(true);
+  dialogueText->SetText(text);
+}
+
+void LevelSceneGuid::SayAndReport(int id, const std::string& text, float y) {
+  Say(text, y);
+  SensorsManager::Instance().Guide(id, text);
+}
+
+void LevelSceneGuid::PointAt(Vec2 offset, float degrees, float delay) {
+  arrowOffset = offset;
+  arrow->SetLocalEuler({0, 0, degrees});
+  PlaceArrow();
+  if (delay <= 0) return arrow->SetActive(true);
+  arrowDelay = After(delay, [this] { arrow->SetActive(true); });
+}
+
+void LevelSceneGuid::PlaceArrow() {
+  if (!eventPermeate->target) return;
+  const Vec2 centre = ScreenToLocal(gameMask, ScreenRect(eventPermeate->target).Center());
+  arrow->SetLocalPosition(Vec3(centre + arrowOffset, 0));
+}
+
+/// A control that can't be pressed would leave the player with no way on.
+void LevelSceneGuid::DropIfTrapped() {
+  const Ref<Node> target = eventPermeate->target;
+  if (IsUsable(target)) {
+    const bool isInReach = eventPermeate->IsTargetAt(ScreenRect(target).Center());
+    secondsOutOfReach = isInReach ? 0 : secondsOutOfReach + Time::Delta();
+    if (secondsOutOfReach < kPatienceSeconds) return;
+  }
+  m_guideType = GuideType::None;
+  HideMask();
+}
+
+void LevelSceneGuid::HideMask() {
+  if (lit) std::exchange(lit, nullptr)->HideMask();
+  arrowDelay.Stop();
+  for (const auto& part : {gameMask, dialogueObj, arrow, shop_btn_mask, shop_free_btn}) ShowIfPresent(part, false);
+  eventPermeate->target = nullptr;
+}
+
+}  // namespace game
