@@ -74,13 +74,19 @@ class Skill_xb_3 final : public FollowerTrigger {
   static constexpr float kSpeed = 25;
   static constexpr float kLongestStep = 5;
 
-  void OnBegin(const SkillData& data) override { data.m_Character->PlayOnBody("FX/Skill_new/vfx_tujin", 0.3F); }
+  void OnBegin(const SkillData& data) override {
+    heading = data.m_Character->GetNode().Forward();
+    data.m_Character->PlayOnBody("FX/Skill_new/vfx_tujin", 0.3F);
+  }
 
   bool OnStep(const SkillData& data) override {
     Node& unit = data.m_Character->GetNode();
-    unit.SetPosition(unit.Position() + unit.Forward() * std::min(kLongestStep, kSpeed * Time::Delta()));
+    unit.SetPosition(unit.Position() + heading * std::min(kLongestStep, kSpeed * Time::Delta()));
     return Elapsed() > kSeconds;
   }
+
+  /// Kept, since a unit on foot turns back to its place at once.
+  Vec3 heading{0};
 };
 
 /// A shot that slows its target.

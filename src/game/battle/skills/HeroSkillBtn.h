@@ -7,7 +7,7 @@ namespace game {
 class Character;
 class CharacterSkill;
 
-/// Casts one skill through the hero itself, and mirrors its cooldown. Its layout is "Widgets/HeroSkillBtn".
+/// Casts one skill through the hero itself, and mirrors its cooldown. Its layout is the widget `HeroSkillButton`.
 class HeroSkillBtn final : public Component {
  public:
   void Bind(Binder& bind) override;

@@ -6,7 +6,7 @@
 namespace game {
 
 /// A skill of the player's hero, with a cooldown of its own: a tap casts it, a long press describes it.
-/// Its layout is "Widgets/SkillBtn".
+/// Its layout is the widget `SkillButton`.
 class SkillBtn final : public Component, public PressListener {
  public:
   void Bind(Binder& bind) override;

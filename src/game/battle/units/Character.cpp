@@ -52,6 +52,7 @@ void Character::InitCharacter(int newLevel, CharacterProfession newProfession, b
     soldierSkillLevel = DataSoldiersConfig::Row(ValueOf(profession)).Int(SoldiersConfigType::UnLockSkillLevel);
   }
   WearModel(SoldierData::GetPath(profession));
+  if (IsHero(profession)) WearTeamColor();
   Reborn(isInit);
 }
 
@@ -59,7 +60,7 @@ void Character::InitCharacter(int newLevel, CharacterProfession newProfession, b
 void Character::InitCharacter_Melee(bool isInit) {
   soldierSkillLevel = kUnreachableLevel;
   WearModel(SoldierData::GetSkinPath(teamManager ? teamManager->modelType : ModelType::RubberMan));
-  modeObj->GetInChildren<Model>()->skin = SoldierData::GetTeamColor(teamManager ? teamManager->teamIndex : 0);
+  WearTeamColor();
   Reborn(isInit);
   if (isInit) PlayInit();
   attackRang = kMeleeAttackRange;
@@ -67,7 +68,9 @@ void Character::InitCharacter_Melee(bool isInit) {
 
 void Character::WearModel(const std::string& path) {
   if (modeObj) {
+    // Windows take their models from the same pools.
     modeObj->Get<AnimatorEvent>()->Init(nullptr);
+    modeObj->GetInChildren<Model>()->skin.a = 0;
     Pools::Return(std::exchange(modeObj, nullptr));
   }
   modeObj = Pools::Take(path, GetNode());
@@ -75,6 +78,10 @@ void Character::WearModel(const std::string& path) {
   m_Animators = modeObj->GetInChildren<Animator>();
   characterState = CharacterState::IDLE;
   TakeAnchors();
+}
+
+void Character::WearTeamColor() {
+  modeObj->GetInChildren<Model>()->skin = SoldierData::GetTeamColor(teamManager ? teamManager->teamIndex : 0);
 }
 
 /// An anchor that the model lacks stays where it was.

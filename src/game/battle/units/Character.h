@@ -37,9 +37,8 @@ class Character : public Component {
   /// Its pool has taken it back: it keeps nothing of this life.
   void OnRecycled();
 
-  // Life cycle (Character.cpp, CharacterMovement.cpp). Set `teamManager` first, since the stats and the skin depend on
-  // it.
-  /// `isInit` is for a free unit, whose bar starts hidden.
+  // Life cycle (Character.cpp, CharacterMovement.cpp).
+  /// The stats and the skin depend on `teamManager`. `isInit` is for a free unit, whose bar starts hidden.
   void InitCharacter(int newLevel, CharacterProfession newProfession, bool isInit);
   /// Puts on the model template at `path` in place of its own.
   void WearModel(const std::string& path);
@@ -183,6 +182,7 @@ class Character : public Component {
   void InitCharacter_Melee(bool isInit);
   void Reborn(bool isInit);
   void ForgetLastLife();
+  void WearTeamColor();
   void TakeAnchors();
   void InitUI(bool isInit);
   void SetCharacterUIActive();

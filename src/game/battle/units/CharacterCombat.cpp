@@ -217,8 +217,6 @@ void Character::CharacterDeath() {
 
 void Character::ChangeSides() {
   teamManager = teamResurrection;
-  // Two leading heroes in one team would shield each other for ever.
-  isViceGeneral = IsHero(profession);
   InitCharacter(teamManager->ServingLevel(*this), profession, false);
   teamManager->AddCharacter(this, SeatDirection::Left);
 }

@@ -38,7 +38,8 @@ Ref<CharacterSkill> Character::GetHeroSkill() const {
 bool Character::UseSkill(int skillId) {
   if (skills.contains(skillId)) skills.at(skillId)->UseSkill();
   if (!BeginSkill(skillId)) return false;
-  if (teamManager && teamManager->canvasFlage) teamManager->canvasFlage->ShowSkillZiti(skillId);
+  const bool hasCaption = DataHeroSkill::HasRow(skillId);
+  if (hasCaption && teamManager && teamManager->canvasFlage) teamManager->canvasFlage->ShowSkillZiti(skillId);
   return true;
 }
 

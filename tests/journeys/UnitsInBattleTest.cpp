@@ -1,0 +1,31 @@
+#include "engine/render/Model.h"
+#include "game/battle/teams/PlayerManager.h"
+#include "game/battle/units/Character.h"
+#include "journeys/GameTest.h"
+
+namespace game {
+namespace {
+
+TEST_F(GameTest, TheCallToArmsBringsFreeUnitsToAMatch) {
+  Do("enter melee");
+  const int before = Scenes::Find<Character>()->GetNode().Parent()->GetAllInChildren<Character>().Count();
+  const auto hero = PlayerManager::Instance->characters.front();
+  hero->UseSkill(5000);
+  hero->OnFrame();
+  EXPECT_EQ(hero->GetNode().Parent()->GetAllInChildren<Character>().Count(), before + 2);
+}
+
+TEST_F(GameTest, InTheMeleeARecruitPutsOnItsTeamsSkin) {
+  Do("enter melee");
+  const auto team = PlayerManager::Instance;
+  team->modelType = ModelType::JianJiaoJi;
+  team->CreateCharacter(1, CharacterProfession::ChuShi, team->Position());
+  Do("wait 0.5");
+  const auto recruit = team->characters.back();
+  EXPECT_EQ(recruit->modeObj->Name(), "Jianjiaoji");
+  EXPECT_EQ(recruit->modeObj->Get<Model>()->skin, SoldierData::GetTeamColor(1));
+  EXPECT_EQ(recruit->attackRang, 3);
+}
+
+}  // namespace
+}  // namespace game
