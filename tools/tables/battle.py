@@ -183,10 +183,10 @@ def match_set_up(level):
     return [
         curves.stars_by_place(level),
         [LINE_UPS_PER_LEVEL * (level - 1) + 1, LINE_UPS_PER_LEVEL * level],
-        [0.6 * help_share, 0.4 * help_share],
+        [0.15 * help_share, 0.1 * help_share],
         [round(lerp(*ends, progress)) for ends in [(80, 20), (20, 40), (0, 40)]],
         5,
-        round(lerp(90, 110, progress)),
+        round(lerp(120, 130, progress)),
         [4, 7],
         spawn_weights(level),
         [max(1, round(boldness + team % 5 - 2)) for team in range(OPPONENT_COUNT)],

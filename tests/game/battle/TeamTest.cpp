@@ -1,0 +1,181 @@
+#include "MatchTest.h"
+#include "game/battle/match/CameraMovement.h"
+#include "game/battle/teams/TeamTriggers.h"
+#include "game/tables/DataManage.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using TeamTest = MatchTest;
+
+int CountSeated(const TeamManager& team, SeatDirection direction, int layer) {
+  return static_cast<int>(std::ranges::count_if(team.characters, [=](const Ref<Character>& member) {
+    return member->seatInfo.direction == direction && member->seatInfo.layer == layer;
+  }));
+}
+
+TEST_F(TeamTest, RecruitsFillTheMiddleThenTheirOwnSideThenPileUp) {
+  EnterQuietly();
+  Reinforce(Player(), 30, {-2, 0, 0});
+
+  EXPECT_EQ(Player().characters.Count(), 31);
+  EXPECT_EQ(CountSeated(Player(), SeatDirection::Center, 0), 4);
+  EXPECT_EQ(CountSeated(Player(), SeatDirection::Left, 0), 10);
+  EXPECT_EQ(CountSeated(Player(), SeatDirection::Right, 0), 0);
+  EXPECT_EQ(CountSeated(Player(), SeatDirection::Center, 5), 1);
+
+  Reinforce(Player(), 1, {2, 0, 0});
+  EXPECT_EQ(CountSeated(Player(), SeatDirection::Right, 0), 1);
+}
+
+TEST_F(TeamTest, TheStickDrivesEvenlyUpToTheEdgeOfTheField) {
+  EnterQuietly();
+  Place(Player(), {85, 0, 0});
+  const Node& car = Player().m_car->GetNode();
+  Do("stick 0.15 0");
+  Do("wait 0.5");
+  EXPECT_EQ(car.Position().x, 85);
+
+  Do("stick 1 0");
+  Do("wait 0.6");
+  for (int frame = 0; frame < 6; ++frame) {
+    const float before = car.Position().x;
+    Do("frames 1");
+    EXPECT_NEAR(car.Position().x - before, Player().moveSpeed / 30, 0.01);
+  }
+  Do("wait 2");
+  EXPECT_NEAR(car.Position().x, 99, 1);
+  EXPECT_LT(Distance(Player().Position(), car.Position()), 0.5);
+  EXPECT_NEAR(CameraMovement::instance->GetNode().Position().x, car.Position().x, 0.5);
+
+  Do("stick 0 0");
+  Do("frames 2");
+  EXPECT_EQ(Player().teamState, EnemyState::PlayerStop);
+}
+
+TEST_F(TeamTest, BuildingsStopVehiclesAndSwallowFreeUnits) {
+  EnterQuietly();
+  const Vec3 building = Scenes::Find<Building>()->GetNode().Position();
+  Player().CreateCharacter(1, CharacterProfession::DaMa, building);
+  Place(Player(), building - kForward * 12.0F);
+  Do("stick 0 1");
+  for (int frame = 0; frame < 90; ++frame) {
+    Do("frames 1");
+    ASSERT_GT(Distance(Player().m_car->GetNode().Position(), building), 2);
+  }
+  EXPECT_EQ(Do("battle")["freeUnits"].AsInt(), 0);
+  EXPECT_EQ(Player().characters.Count(), 1);
+}
+
+TEST_F(TeamTest, AStandingPlayerMarksFightsAndWipesOutANeighbour) {
+  EnterQuietly();
+  Reinforce(Player(), 5);
+  Place(Player(), Vec3(0));
+  Place(Team(2), {8, 0, 0});
+  Do("frames 4");
+  EXPECT_EQ(Player().teamState, EnemyState::Attack);
+  EXPECT_TRUE(Team(2).selectTeam->IsActive());
+  EXPECT_FALSE(Team(3).selectTeam->IsActive());
+
+  ASSERT_TRUE(driver.RunUntil([&] { return !teams[1]; }, 6));
+  Do("wait 0.3");
+  EXPECT_THAT(Texts(), Contains("我击败了电脑2"));
+  EXPECT_EQ(Player().teamState, EnemyState::PlayerStop);
+}
+
+TEST_F(TeamTest, TheDeadOfAWipedTeamStandUpAgainOnlyIfSomebodyKilledThem) {
+  EnterQuietly();
+  Reinforce(Team(2), 5);
+  Reinforce(Team(3), 5);
+
+  Wipe(Team(2), nullptr);
+  Do("wait 2");
+  EXPECT_EQ(Do("battle")["freeUnits"].AsInt(), 0);
+
+  const Vec3 grave = Team(3).Position();
+  Wipe(Team(3), Player());
+  Do("wait 2");
+  EXPECT_EQ(Player().characters.Count(), 1 + 3) << "every second kill changes sides";
+  EXPECT_EQ(Do("battle")["freeUnits"].AsInt(), 3);
+  Place(Player(), grave);
+  Player().recruitTrigger->SetSize(5);
+  Do("wait 1");
+  EXPECT_EQ(Player().characters.Count(), 1 + 6);
+}
+
+TEST_F(TeamTest, AWipedPlayerIsPlacedBehindTheSurvivorsAndKeepsTheGold) {
+  EnterQuietly();
+  Wipe(Team(2), nullptr);
+  Wipe(Team(3), nullptr);
+  Wipe(Player(), Team(4));
+  Do("wait 1");
+
+  EXPECT_TRUE(GameView::Instance->isLose);
+  EXPECT_EQ(DataManage::Instance().iRanking, 9);
+  EXPECT_NEAR(PlayerManager::Instance->GetGold(0), Player().base_gold * 1.2, 0.001);
+  EXPECT_EQ(PlayerManager::Instance->GetGold(11), Player().base_gold / 2);
+}
+
+TEST_F(TeamTest, ComputerTeamsRunFromTheStrongAndFallOnTheWeak) {
+  EnterQuietly();
+  Reinforce(Team(3), 9);
+  Place(Team(2), {0, 0, 0});
+  Place(Team(3), {9, 0, 0});
+  Team(2).SetWudiList(Team(2).characters, 10);
+  GameData::Instance().isGameGuid = false;
+  for (const int number : {2, 3}) Team(number).ChangeState(EnemyState::Patrol);
+
+  EXPECT_TRUE(driver.RunUntil([&] { return Team(2).teamState == EnemyState::Flee; }, 0.2F));
+  EXPECT_TRUE(driver.RunUntil([&] { return Team(2).byAttackTarget == teams[2]; }, 1));
+  EXPECT_TRUE(driver.RunUntil([&] { return Team(2).teamState == EnemyState::Patrol; }, 5));
+}
+
+TEST_F(TeamTest, TheFirstTimerEndsABuffThatWasGivenTwice) {
+  EnterQuietly();
+  Player().SetTeamHuiXue(0.25F, true, 5);
+  Do("wait 2");
+  Player().SetTeamHuiXue(0.25F, true, 5);
+  EXPECT_EQ(Player().huixue, 0.5F);
+  Do("wait 3.2");
+  EXPECT_FALSE(Player().isHuixue);
+  EXPECT_EQ(Player().huixue, 0);
+}
+
+TEST_F(TeamTest, OnFootTheFollowersFormASquareBehindTheirHero) {
+  EnterQuietly("melee");
+  Place(Player(), Vec3(0));
+  Reinforce(Player(), 9);
+  Do("stick 0 1");
+  Do("wait 1.5");
+  Do("stick 0 0");
+  Do("wait 3");
+
+  const Vec3 hero = Player().characters.front()->Position();
+  EXPECT_GT(hero.z, 10);
+  std::set<std::pair<int, int>> cells;
+  for (const Ref<Character>& follower : Player()._characters) {
+    EXPECT_LT(Distance(follower->Position(), follower->followTarget->Position()), 1);
+    EXPECT_LT(follower->Position().z, hero.z);
+    const Vec3 cell = follower->followTarget->LocalPosition();
+    cells.emplace(RoundToInt(cell.x), RoundToInt(cell.z));
+  }
+  EXPECT_EQ(cells.size(), 9U);
+}
+
+TEST_F(TeamTest, ACapturedHeroKeepsItsLevelAndCanBeKilled) {
+  EnterQuietly("melee");
+  const Ref<Character> captive = Team(2).characters.front();
+  captive->level = 7;
+  Team(3).killCharacterNum = 1;
+  Wipe(Team(2), Team(3));
+  Do("wait 1");
+  ASSERT_TRUE(Team(3).characters.Contains(captive));
+  EXPECT_EQ(captive->level, 7);
+
+  Wipe(Team(3), nullptr);
+  EXPECT_EQ(GameData::Instance().allTeam.Count(), 10);
+}
+
+}  // namespace
+}  // namespace game
