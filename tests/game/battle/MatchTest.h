@@ -34,7 +34,8 @@ class MatchTest : public GameTest {
 
   /// Drops free units into the team's circle, and lets them settle.
   void Reinforce(TeamManager& team, int count, Vec3 offset = Vec3(0)) {
-    for (int unit = 0; unit < count; ++unit) team.CreateCharacter(1, CharacterProfession::ZuiHan, team.Position() + offset);
+    for (int unit = 0; unit < count; ++unit)
+      team.CreateCharacter(1, CharacterProfession::ZuiHan, team.Position() + offset);
     Do("wait 1.5");
   }
 

@@ -167,14 +167,15 @@ TEST_F(TeamTest, ACapturedHeroKeepsItsLevelAndCanBeKilled) {
   EnterQuietly("melee");
   const Ref<Character> captive = Team(2).characters.front();
   captive->level = 7;
-  Team(3).killCharacterNum = 1;
-  Wipe(Team(2), Team(3));
+  Player().killCharacterNum = 1;
+  Wipe(Team(2), Player());
   Do("wait 1");
-  ASSERT_TRUE(Team(3).characters.Contains(captive));
+  ASSERT_TRUE(Player().characters.Contains(captive));
   EXPECT_EQ(captive->level, 7);
 
-  Wipe(Team(3), nullptr);
-  EXPECT_EQ(GameData::Instance().allTeam.Count(), 10);
+  Do("set Guid isGuidByLevelScen bool true");
+  Wipe(Player(), nullptr);
+  EXPECT_TRUE(GameView::Instance->isLose);
 }
 
 }  // namespace
