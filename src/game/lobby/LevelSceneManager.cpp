@@ -2,6 +2,7 @@
 
 #include "game/activities/buttons/FuncBtn.h"
 #include "game/heroes/skills/ZhanHun.h"
+#include "game/lobby/Ladder.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/shell/CommonEvent.h"
@@ -17,8 +18,6 @@ constexpr int kHeroGifts = 3;
 
 const saved::Int kPassMonth{"ZhuhoulingData", "RefreshMonth"};
 const saved::String kWheelMonday{"ActivityLuckyDraw", "RefreshDay"};
-
-int UnlockLevelOf(MenuKey key) { return DataMenu::Row(key).Int(MenuType::UnLockLevel); }
 
 void ResetShopCounters() {
   saved::EquipGiftShown().Reset();
@@ -71,13 +70,10 @@ void ResetTimedOffers() {
 
 }  // namespace
 
-bool LevelSceneManager::FunctionIsUnLock(MenuKey key) { return UserData::GetLevel() >= UnlockLevelOf(key); }
+bool LevelSceneManager::FunctionIsUnLock(MenuKey key) { return UserData::GetLevel() >= Ladder::UnlockLevel(key); }
 
-void LevelSceneManager::ShowFunctionLockTips(MenuKey key) { UIManager::OpenTip(UnlockText(UnlockLevelOf(key))); }
-
-std::string LevelSceneManager::UnlockText(int level) {
-  const auto row = DataConfigLevelG::Row(level);
-  return Str(row[ConfigLevelGType::Rank], row[ConfigLevelGType::RealLevel], "解锁");
+void LevelSceneManager::ShowFunctionLockTips(MenuKey key) {
+  UIManager::OpenTip(Ladder::LockText(Ladder::UnlockLevel(key)));
 }
 
 void LevelSceneManager::Reset() {

@@ -17,8 +17,6 @@ class LevelSceneManager final : public Singleton<LevelSceneManager> {
 
   static bool FunctionIsUnLock(MenuKey key);
   static void ShowFunctionLockTips(MenuKey key);
-  /// Says that something opens at that player level, by its tier and its level within the tier.
-  static std::string UnlockText(int level);
 
   /// The lobby's part of the day change.
   void Reset();

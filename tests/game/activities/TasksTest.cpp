@@ -1,5 +1,7 @@
 #include "game/activities/tasks/DayTaskManager.h"
 #include "game/activities/tasks/NewbieActivityManager.h"
+#include "game/lobby/LevelScene.h"
+#include "game/lobby/LevelSceneManager.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/player/rewards/RewardManager.h"
 #include "game/shell/Params.h"
@@ -169,6 +171,34 @@ TEST_F(TasksTest, MergeTiersAndTheFreeGiftLeadToTheTitle) {
   for (int milestone = 0; milestone < 4; ++milestone) Tap("ActivityMergeWindow.GetScoreReward");
   EXPECT_EQ(saved::WornTitle().Get(), "A6");
   EXPECT_TRUE(saved::TitleOwned("A6").Get());
+}
+
+TEST_F(TasksTest, TheLobbysButtonsOpenTheTasksAndGoLeadsToTheirPage) {
+  struct Trip {
+    int loginDay;
+    FuncEnum kind;
+    const char *button, *row;
+    int page;
+  };
+  const Trip trips[] = {{11, FuncEnum::TaskBtn, "dayTask", "DayTaskItem", LevelScene::kFollowerPage},
+                        {1, FuncEnum::NewbieActivity, "newbie", "GrowthTaskItem", LevelScene::kMainPage},
+                        {1, FuncEnum::Merge, "merge", "ActivityMergeItem", LevelScene::kShopPage}};
+  SetMergeAge(60);
+  Tap("MainBtns.OnClickRightBtn");
+  for (const DayTaskKey key : MembersOf<DayTaskKey>()) {
+    if (key != DayTaskKey::A2) Daily().SetTaskState(key, TaskState::End);
+  }
+  for (const Trip& trip : trips) {
+    Do("close-windows");
+    LevelScene::Instance->ChangePage(LevelScene::kMainPage);
+    SetLoginDay(trip.loginDay);
+    LevelSceneManager::Instance().RefreshFuncBtn(trip.kind, true);
+    Do("wait 1");
+    Tap(trip.button);
+    Tap(Str(trip.row, ".OnClickGoBtn"));
+    EXPECT_EQ(LevelScene::Instance->selectBtnIndex, trip.page) << trip.button;
+    EXPECT_EQ(UIManager::GetNormalUICount(), 0) << trip.button;
+  }
 }
 
 class SandboxTasksTest : public GameTest {

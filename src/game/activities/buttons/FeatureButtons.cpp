@@ -4,7 +4,7 @@
 #include "game/lobby/LevelSceneManager.h"
 #include "game/services/analytics/SensorsManager.h"
 #include "game/shell/LanguageManager.h"
-#include "game/shop/gifts/FreeGifts.h"
+#include "game/shop/gifts/GiftClaims.h"
 #include "game/shop/recharge/RechargeManager.h"
 
 namespace game {
@@ -56,21 +56,12 @@ class NewbieBtn final : public FuncBtn {
 
   void RefreshBtn() override {
     SetActive(IsUnlocked(MenuKey::Newbie) && UserData::GetTotalLoginDay() < kFirstVeteranDay);
-    SetRedActive(HasClaimableTask() || saved::LastBuyDay(ShopItemKey::BuyDayGift).Get() != UserData::GetDay() ||
-                 (saved::Bought(ShopItemKey::BuyFirst1).Get() && FreeGifts::CanClaimToday()));
+    SetRedActive(Newbie().FirstClaimableDay() || !IsBoughtToday(ShopItemKey::BuyDayGift) || CanClaimFirstGift());
   }
 
   void OnClickButton() override {
     FuncBtn::OnClickButton();
     SensorsManager::Instance().ClickActivity("新人活动");
-  }
-
- private:
-  static bool HasClaimableTask() {
-    for (int day = 1; day <= NewbieActivityManager::kGrowthDays; ++day) {
-      if (Newbie().GetTaskRedByDay(day)) return true;
-    }
-    return false;
   }
 };
 

@@ -5,6 +5,7 @@
 #include "game/activities/tasks/NewbieActivityManager.h"
 #include "game/activities/tasks/ScoreTrack.h"
 #include "game/lobby/LevelScene.h"
+#include "game/lobby/LevelSceneManager.h"
 #include "game/player/NumberHelper.h"
 #include "game/player/UserData.h"
 #include "game/player/rewards/RewardItem.h"
@@ -21,7 +22,6 @@ using Column = ActivityMergeType;
 
 constexpr int kMilestones = 4;
 constexpr int kGifts = 6;
-constexpr int kShopPage = 0, kActivityPage = 4;
 /// What the last milestone pays.
 constexpr TitleKey kTitle = TitleKey::A6;
 
@@ -84,6 +84,8 @@ void ActivityMergeWindow::OnOpen() {
   RefreshDay(curIndex);
   OnClickBottomBtn(0);
 }
+
+void ActivityMergeWindow::OnClose() { LevelSceneManager::Instance().RefreshFuncBtn(FuncEnum::Merge, false); }
 
 void ActivityMergeWindow::OnClickBottomBtn(int index) {
   ShowOnly(scollView, index);
@@ -148,8 +150,8 @@ void ActivityMergeItem::InitItem(int day, int id, const Ref<ActivityMergeWindow>
 void ActivityMergeItem::OnClickGoBtn() {
   m_parent->OnClickClose();
   const std::string& jump = DataActivityMerge::Row(TaskOf(m_day))[Column::JumpId];
-  if (jump == "0" || jump == "2") LevelScene::Instance->ChangePage(kShopPage, false);
-  if (jump == "1") LevelScene::Instance->ChangePage(kActivityPage, false);
+  if (jump == "0" || jump == "2") LevelScene::Instance->ChangePage(LevelScene::kShopPage, false);
+  if (jump == "1") LevelScene::Instance->ChangePage(LevelScene::kActivityPage, false);
   if (jump == "2" && Shop::Instance) Shop::Instance->OnClickAdShop();
   if (jump == "3") UIManager::OpenUIWindow("ArenaWindow");
 }

@@ -13,6 +13,7 @@ class ActivityMergeWindow final : public UIWindowBase {
  public:
   void Bind(Binder& bind) override;
   void OnOpen() override;
+  void OnClose() override;
 
   /// 0 shows the tasks and 1 the gifts.
   void OnClickBottomBtn(int index);

@@ -3,6 +3,7 @@
 #include "engine/ui/ClipPlayer.h"
 #include "game/activities/tasks/DayTaskBoxWindows.h"
 #include "game/activities/tasks/DayTaskManager.h"
+#include "game/lobby/Ladder.h"
 #include "game/lobby/LevelScene.h"
 #include "game/lobby/LevelSceneManager.h"
 #include "game/player/NumberHelper.h"
@@ -22,7 +23,6 @@ constexpr const char* kCountdown = "DayTaskLifeTime";
 constexpr int kBottomDiamonds = 20;
 constexpr float kTipSeconds = 1.5F;
 constexpr int kShopLevel = 4;
-constexpr int kShopPage = 0, kHeroPage = 1, kHomePage = 2, kFollowerPage = 3, kActivityPage = 4;
 
 /// The last box holds a fragment of the player's choice instead.
 const RewardList kBoxRewards{{"A1007", 1, RewardType::Item}, RewardStruct::Diamonds(30)};
@@ -72,13 +72,13 @@ int PageOf(DayTaskKey key) {
   using enum DayTaskKey;
   switch (key) {
     case A1:
-    case A8: return kHomePage;
-    case A2: return kFollowerPage;
+    case A8: return LevelScene::kMainPage;
+    case A2: return LevelScene::kFollowerPage;
     case A3:
     case A4:
-    case A5: return kHeroPage;
-    case A7: return kActivityPage;
-    default: return UserData::GetLevel() >= kShopLevel ? kShopPage : kHomePage;
+    case A5: return LevelScene::kHeroPage;
+    case A7: return LevelScene::kActivityPage;
+    default: return UserData::GetLevel() >= kShopLevel ? LevelScene::kShopPage : LevelScene::kMainPage;
   }
 }
 
@@ -215,7 +215,7 @@ void DayTaskItem::InitItem(DayTaskKey key, const Ref<DayTaskWindow>& parent) {
   titleText->SetText(Format(row[DayTaskType::Title], target));
   scoreText->SetText(row[DayTaskType::Score]);
   SetProgress(std::min(Tasks().GetTaskProgress(key), target), target);
-  if (IsLocked(key)) return SetLocked(LevelSceneManager::UnlockText(UnlockLevelOf(key)));
+  if (IsLocked(key)) return SetLocked(Ladder::LockText(UnlockLevelOf(key)));
   const TaskState state = Tasks().GetTaskState(key);
   SetState(ClaimStateOf(state == TaskState::Get, state == TaskState::End));
 }

@@ -1,21 +1,12 @@
 #pragma once
 
-#include "game/player/UserData.h"
-#include "game/player/records/SharedRecords.h"
+#include "game/shop/gifts/FreeGifts.h"
 
 namespace game {
 
 /// For a product that is to be had once a day.
 inline bool IsBoughtToday(ShopItemKey product) { return saved::LastBuyDay(product).Get() == UserData::GetDay(); }
 
-/// Whether any of the three days of the first-recharge gift is still to be taken.
-inline bool HasFirstGiftLeft() {
-  return !saved::FreeGiftTaken(0).Get() || !saved::FreeGiftTaken(1).Get() || !saved::FreeGiftTaken(2).Get();
-}
-
-inline bool CanClaimFirstGift() {
-  return saved::Bought(ShopItemKey::BuyFirst1).Get() && HasFirstGiftLeft() &&
-         saved::FreeGiftGetDay().Get() != UserData::GetDay();
-}
+inline bool CanClaimFirstGift() { return saved::Bought(ShopItemKey::BuyFirst1).Get() && FreeGifts::CanClaimToday(); }
 
 }  // namespace game
