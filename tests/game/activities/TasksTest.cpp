@@ -184,7 +184,6 @@ TEST_F(TasksTest, TheLobbysButtonsOpenTheTasksAndGoLeadsToTheirPage) {
                         {1, FuncEnum::NewbieActivity, "newbie", "GrowthTaskItem", LevelScene::kMainPage},
                         {1, FuncEnum::Merge, "merge", "ActivityMergeItem", LevelScene::kShopPage}};
   SetMergeAge(60);
-  Tap("MainBtns.OnClickRightBtn");
   for (const DayTaskKey key : MembersOf<DayTaskKey>()) {
     if (key != DayTaskKey::A2) Daily().SetTaskState(key, TaskState::End);
   }
@@ -194,6 +193,8 @@ TEST_F(TasksTest, TheLobbysButtonsOpenTheTasksAndGoLeadsToTheirPage) {
     SetLoginDay(trip.loginDay);
     LevelSceneManager::Instance().RefreshFuncBtn(trip.kind, true);
     Do("wait 1");
+    // The merge button is the last of its column, behind the fold.
+    if (trip.kind == FuncEnum::Merge) Tap("MainBtns.OnClickRightBtn");
     Tap(trip.button);
     Tap(Str(trip.row, ".OnClickGoBtn"));
     EXPECT_EQ(LevelScene::Instance->selectBtnIndex, trip.page) << trip.button;

@@ -119,6 +119,8 @@ RewardList ContentsOf(ShopItemKey product, Gives gives) {
 }
 
 TEST_F(RewardManagerTest, EveryProductGivesItsContentsAndIsMarkedAsBought) {
+  // The lobby zeroes the merge score unless that activity is open.
+  RecordManager::SaveTempRecord("Player", "LastMergeTime", Str(UserData::GetTimeStamp() - 60));
   saved::MergeGiftHero().Set(kMergeHero);
   List<ShopItemKey> unsold = MembersOf<ShopItemKey>();
   for (const Family& family : kFamilies) {
@@ -219,6 +221,7 @@ TEST_F(RewardManagerTest, SignInsRunThroughFourWeeksAndThenRepeatTheLast) {
     for (const auto& reward : ParseRewards(row[Column::RewardType], row[Column::RewardID], row[Column::RewardNum])) {
       Expect(reward, times);
     }
+    Do("set SigninDay SigninTime string 2000-01-01");
     Rewards::ADSigninDay(times);
     EXPECT_EQ(saved::SigninDays().Get(), day);
   }
