@@ -2,12 +2,14 @@
 
 #include "Bench.h"
 #include "drive/Driver.h"
+#include "game/battle/match/MatchSteps.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kUnits = 200, kCrowdFactor = 10, kMatches = 50;
+constexpr float kOpeningSeconds = 30;
 constexpr double kLogicBudget = 0.33, kCrowdBudget = 15, kFrameBudget = 33, kDrawCallBudget = 60;
 constexpr double kMemoryBudget = 300, kGrowthBudget = 10;
 
@@ -21,18 +23,30 @@ Json PlayMatch(drive::Driver& driver, const std::string& mode) {
   return driver.Do("stats");
 }
 
-/// The mean frame of a match whose first wave has that many units, and whose later ones are in proportion.
-double LogicMs(int factor) {
+double MeanLogic(const Json& stats) { return stats["logicMs"]["mean"].AsDouble(); }
+
+/// The mean frame of a match's opening with that many units. Whole matches differ too much in length to compare.
+double OpeningMs(int units) {
   drive::Driver driver;
-  driver.Do(Str("cell ConfigLevel A1 SoldierNum ", kUnits * factor));
-  driver.Do(Str("cell ConfigLevel A1 RandomSoldierNum ", 4 * factor, "|", 7 * factor));
-  return PlayMatch(driver, "training")["logicMs"]["mean"].AsDouble();
+  driver.Do("cell ConfigLevel A1 SoldierNum 0");
+  driver.Do("cell ConfigLevel A1 RandomSoldierNum 0|1");
+  driver.Do("enter training");
+  for (int unit = 0; unit < units; ++unit) {
+    game::ScatterFreeUnit(game::CharacterProfession::ZuiHan, game::RandomArenaPoint());
+  }
+  driver.Do("autopilot on");
+  driver.Do("stats");
+  driver.RunSeconds(kOpeningSeconds);
+  if (driver.Do("battle")["over"].AsBool()) Fail("The match ended within its opening");
+  return MeanLogic(driver.Do("stats"));
 }
 
 void MeasureLogic(bench::Report& report) {
-  const double usual = LogicMs(1);
-  report.AtMost("logic of a frame, mean", usual, kLogicBudget, "ms");
-  report.AtMost("with ten times the units", LogicMs(kCrowdFactor) / usual, kCrowdBudget, "times");
+  const double usual = OpeningMs(kUnits), crowded = OpeningMs(kUnits * kCrowdFactor);
+  drive::Driver driver;
+  report.AtMost("frame of a whole match, mean", MeanLogic(PlayMatch(driver, "training")), kLogicBudget, "ms");
+  report.AtMost("frame with 200 units, mean", usual, kLogicBudget, "ms");
+  report.AtMost("with ten times the units", crowded / usual, kCrowdBudget, "times");
 }
 
 void MeasureDrawn(bench::Report& report, const std::string& mode) {
