@@ -8,8 +8,7 @@
 #include "game/battle/match/GameView.h"
 #include "game/battle/teams/PlayerManager.h"
 #include "game/lobby/results/GameEndWindow.h"
-#include "game/modes/duel/BattleLoseWindow.h"
-#include "game/modes/duel/BattleWinWindow.h"
+#include "game/modes/duel/BattleResultWindows.h"
 #include "game/player/UserData.h"
 #include "game/services/analytics/DataPlayer.h"
 #include "game/services/analytics/SensorsManager.h"
@@ -24,8 +23,6 @@ constexpr float kFirstNetworkCheck = 3, kNetworkCheckPause = 5;
 constexpr int kMissesToLose = 3;
 constexpr float kGreyStep = 0.02F, kGreyPause = 0.01F;
 constexpr float kWindowDelay = 0.1F;
-// What the win and lose windows are told that they are for.
-constexpr int kActivityWindow = 2, kMeleeWindow = 3;
 
 }  // namespace
 
@@ -83,7 +80,7 @@ void GameManager::ShowWin() {
   if (type >= GameType::Activity0) {
     UIManager::OpenOrGet<ActivityWinWindow>()->InitWindow(ValueOf(type) - ValueOf(GameType::Activity0));
   } else if (type == GameType::Melee) {
-    After(kWindowDelay, [] { UIManager::OpenOrGet<BattleWinWindow>()->InitType(kMeleeWindow); });
+    After(kWindowDelay, [] { UIManager::OpenOrGet<BattleWinWindow>()->InitType(BattleResultWindow::kMelee); });
   } else {
     ShowPlacing("success", 0);
   }
@@ -92,7 +89,7 @@ void GameManager::ShowWin() {
 void GameManager::ShowLoss() {
   const GameType type = GameData::Instance().gameType;
   if (type == GameType::None || type == GameType::Match) return ShowPlacing("fail", DataManage::Instance().iRanking);
-  const int window = type == GameType::Melee ? kMeleeWindow : kActivityWindow;
+  const int window = type == GameType::Melee ? BattleResultWindow::kMelee : BattleResultWindow::kActivity;
   After(kWindowDelay, [window] { UIManager::OpenOrGet<BattleLoseWindow>()->InitType(window); });
 }
 
