@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "game/lobby/Ladder.h"
 #include "game/lobby/LevelScene.h"
+#include "game/lobby/grades/GradeReward.h"
 #include "game/lobby/guide/LevelSceneGuid.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
@@ -33,11 +34,10 @@ bool HasPrize(int level) { return DataConfigLevelG::Row(level)[Column::ItemID] !
 bool OpensFunction(int level) { return !DataConfigLevelG::Row(level)[Column::FunIcon].empty(); }
 
 LadderGoal FindGoal() {
-  const auto claimed = Split(RecordManager::GetStringRecord("LevelReward", "RewardIdList", ""), ',');
   const int reached = UserData::GetLevel();
   LadderGoal goal;
   for (int level = 1; level <= Ladder::kTopLevel; ++level) {
-    const bool isClaimed = claimed.Contains(Str(level));
+    const bool isClaimed = GradeReward::IsClaimed(level);
     goal.hasUnclaimed = goal.hasUnclaimed || (!isClaimed && level <= reached);
     if (!HasPrize(level) && !OpensFunction(level)) continue;
     (isClaimed ? goal.lastClaimed : goal.target) = level;

@@ -4,12 +4,52 @@
 
 namespace game {
 
-/// The result of a training or ranked match.
+class StarDisplay;
+
+/// The player's gold of the match for that place, 0 being first; none outside a battle.
+double MatchGold(int place);
+/// The tier stars that each place wins or loses at the player's level.
+List<int> StarsByPlace();
+/// Leaves for the lobby, which pays the result out.
+void ReturnWithResult();
+
+/// The result of a training or ranked match. It settles the stars and items, and leaves the gold to the lobby.
 class GameEndWindow final : public UIWindowBase {
  public:
-  void VideoCallBack() {}  // TODO:
+  void Bind(Binder& bind) override;
+  void OnOpen() override;
+
+  /// `rank` is the finishing place; 0 is first.
+  void InitGameEnd(int rank);
+
+  void OnClickOkBtn() { ReturnWithResult(); }
+  void OnClickDoubleBtn();
+  void OnClickVideoBtn();
+  void OnClickPower();
+  void VideoCallBack();
+
   static inline Ref<GameEndWindow> Instance;
-  void InitGameEnd(int /*rank*/) {}  // TODO: show the result.
+
+ private:
+  void SettleGold(int place);
+  void SettleWarSoul();
+  void SettleStars(int place);
+
+  Ref<StarDisplay> starDisplay;
+  Ref<Text> randkText, goldText, itemNumText, passText, starText;
+  Ref<Node> CloseBtn, VideoBtn, PowerBtn, OKBtn, getBtn, doubleBtn, doubleCoinBtn, zhanHunObj;
+  bool areStarsSettled = false;
+};
+
+/// Hands over a match's gold in the lobby when its multiplier is high.
+class GameEndRewardWindow final : public UIWindowBase {
+ public:
+  void Bind(Binder& bind) override;
+  void OnOpen() override;
+  void OnClickGetBtn();
+
+ private:
+  Ref<Text> goldText;
 };
 
 }  // namespace game

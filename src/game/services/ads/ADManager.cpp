@@ -4,9 +4,9 @@
 #include "game/activities/tasks/NewbieActivityManager.h"
 #include "game/heroes/draws/BuyHeroWindow.h"
 #include "game/lobby/LevelSceneBtn.h"
-#include "game/lobby/results/FailWindow.h"
+#include "game/lobby/results/OutcomeWindows.h"
 #include "game/lobby/results/GameEndWindow.h"
-#include "game/lobby/results/UpStageWindow.h"
+#include "game/lobby/grades/UpStageWindow.h"
 #include "game/modes/defence/DefenceManager.h"
 #include "game/modes/duel/BattleWindow.h"
 #include "game/player/UserData.h"
@@ -81,7 +81,7 @@ const std::map<ADType, void (*)()>& Rewards() {
       {ADUnlockSoldier5, [] { Reward::UnLockSoldier(ProfessionOf(4)); }},
       {ADUnlockHero, [] { Reward::UnLockHero(); }},
       {ADWin, [] { Tell(&GameEndWindow::VideoCallBack); }},
-      {ADFail, [] { Tell(&FailWindow::VideoCallBack); }},
+      {ADFail, [] { Tell<FailWindow, void()>(&FailWindow::VideoCallBack); }},
       {ADLife, [] { Reward::ADLife(); }},
       {ADOffline, [] { Reward::ADOfflineGold(); }},
       {ADChest1Replay, [] { Tell(&TreasureChestWindow::ChestReplay, ChestTyep::Chest1); }},
