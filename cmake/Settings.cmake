@@ -14,6 +14,7 @@ game_setting(ATTRIBUTION_URL "https://attribution.zavrosk.invalid" "Base address
 game_setting(TABLE_SERVER "https://tables.zavrosk.invalid" "Base address of the published config tables")
 game_setting(IP_LOCATION_URL "https://location.zavrosk.invalid" "Address of the IP-location service")
 game_setting(ID_CHECK_SERVER "https://identity.zavrosk.invalid" "Base address of the identity-card service")
+game_setting(WEB_SITE "https://www.zavrosk.invalid" "Base address of the agreement, privacy and information pages")
 game_setting(DEVELOPER_SWITCH_URL "" "Address of the developer switch; empty for none")
 game_setting(SOCKET_ADDRESS "192.0.2.1" "IPv4 address of the socket server")
 

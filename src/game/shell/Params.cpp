@@ -42,6 +42,7 @@ const std::string Params::AttributionUrl = ZAVROSK_ATTRIBUTION_URL;
 const std::string Params::TableUrl = ZAVROSK_TABLE_SERVER;
 const std::string Params::IpLocationUrl = ZAVROSK_IP_LOCATION_URL;
 const std::string Params::IdCheckUrl = ZAVROSK_ID_CHECK_SERVER;
+const std::string Params::WebSiteUrl = ZAVROSK_WEB_SITE;
 const std::string Params::DeveloperSwitchUrl = ZAVROSK_DEVELOPER_SWITCH_URL;
 const std::string Params::SocketAddress = ZAVROSK_SOCKET_ADDRESS;
 

@@ -45,6 +45,7 @@ struct Params {
   static const std::string TableUrl;
   static const std::string IpLocationUrl;
   static const std::string IdCheckUrl;
+  static const std::string WebSiteUrl;
   static const std::string DeveloperSwitchUrl;
   static const std::string SocketAddress;
 

@@ -1,5 +1,7 @@
 // The server client's uploads and downloads of records.
 
+#include "game/services/server/CloudSave.h"
+
 #include "game/player/NumberHelper.h"
 #include "game/player/records/RecordManager.h"
 #include "game/services/debug/DebugPCWindow.h"
@@ -84,6 +86,26 @@ std::string EntryPath(const std::string& playerId, const std::string& record, co
 }
 
 }  // namespace
+
+void CloudSave::Fetch(const std::string& playerId, std::function<void(const CloudSave&)> onArrival, Action onFailure) {
+  const auto read = [onArrival](const Json& reply) {
+    if (!IsAccepted(reply)) Fail(MessageOf(reply));
+    CloudSave save;
+    for (const auto& [record, entries] : DataOf(reply).Members()) save.records[record] = ReadEntries(entries);
+    return Answer(onArrival, save);
+  };
+  ServerData::Instance().StartPostRequest(
+      Params::get_all_data_url, SealMessage(Body(playerId, "")),
+      HandleReply({.errorPrefix = "GetAllData Error:", .isSealed = true, .read = read, .onFailure = onFailure}));
+}
+
+bool CloudSave::Has(const std::string& record, const std::string& key) const {
+  return records.contains(record) && records.at(record).Find(key) != nullptr;
+}
+
+void CloudSave::MergeIntoRecords() const {
+  for (const auto& [record, values] : records) Merge(record, values);
+}
 
 void ServerData::UpUserData(const std::string& record, const std::string& key, const std::string& value) {
   Queue(record, EntryName(ServerDataType::String, key), value);

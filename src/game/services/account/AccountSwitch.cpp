@@ -1,0 +1,96 @@
+// The settings window's switch to a WeChat account.
+
+#include "game/lobby/LevelSceneFX.h"
+#include "game/player/records/SharedRecords.h"
+#include "game/services/account/SettingWindow.h"
+#include "game/services/host/AndroidManager.h"
+#include "game/services/server/CloudSave.h"
+#include "game/services/server/ServerData.h"
+#include "game/shell/ApplicationManager.h"
+#include "game/shell/windows/UIManager.h"
+
+namespace game {
+namespace {
+
+void KeepAccount() { UIManager::OpenTip("服务器连接异常!"); }
+
+void EnterAccount(const std::string& playerId, const CloudSave& save) {
+  UIManager::CloseAllUI();
+  // Tokens still in flight are paid to the account that is being left.
+  if (LevelSceneFX::Instance) LevelSceneFX::Instance->SetEnabled(false);
+  RecordManager::CleanAllRecord();
+  ServerData::Instance().ChangeUserId(playerId);
+  save.MergeIntoRecords();
+  // A save that a guest uploaded still names the guest.
+  RecordManager::SaveRecord("UserName", "UserId", playerId);
+  RecordManager::SaveRecord("UserName", "platform", NameOf(AndroidPlatform::WEIXIN));
+  Scenes::Load(ApplicationManager::MainScene);
+}
+
+}  // namespace
+
+void SettingWindow::GetPlayerIdByCode(const std::string& code) {
+  const auto onReply = [this](const std::string& playerId, const std::string& wechatCode, int /*result*/) {
+    playerId.empty() ? UIManager::OpenTip("获取玩家Id失败") : OnLoginSuccess(playerId, wechatCode);
+  };
+  ServerData::Instance().RequestLoginId("", code, Weak(onReply));
+}
+
+void SettingWindow::OnLoginSuccess(const std::string& playerId, const std::string& /*code*/) {
+  ++loginCount;
+  StopAwaitingUpload();
+  if (playerId == ServerData::Instance().openKey) return UIManager::OpenTip("登录相同账号");
+  if (AndroidManager::IsWeChatAccount()) return LoginAccount(playerId);
+
+  const auto onAnswer = [this, playerId, login = loginCount](const std::optional<std::string>& stars) {
+    if (login != loginCount) return;
+    if (!stars) return KeepAccount();
+    Logger::Info("---SettingWindow 查询数据成功 " + *stars);
+    stars->empty() ? BindGuestTo(playerId) : LoginAccount(playerId);
+  };
+  const auto stars = saved::GameStar();
+  ServerData::Instance().SearchUserData(playerId, stars.record.text, stars.key.text, ServerDataType::Int,
+                                        Weak(onAnswer));
+}
+
+/// A refused search answers as an empty one does, so the save itself is asked before it is overwritten.
+void SettingWindow::BindGuestTo(const std::string& playerId) {
+  FetchSave(playerId, [this, playerId](const CloudSave& save) {
+    const auto stars = saved::GameStar();
+    save.Has(stars.record.text, stars.key.text) ? EnterAccount(playerId, save) : LoginAccountAndUpLoad(playerId);
+  });
+}
+
+void SettingWindow::LoginAccount(const std::string& playerId) {
+  FetchSave(playerId, [playerId](const CloudSave& save) { EnterAccount(playerId, save); });
+}
+
+void SettingWindow::FetchSave(const std::string& playerId, const std::function<void(const CloudSave&)>& onArrival) {
+  const auto ifLatest = [this, onArrival, login = loginCount](const CloudSave& save) {
+    if (login == loginCount) onArrival(save);
+  };
+  CloudSave::Fetch(playerId, Weak(ifLatest), KeepAccount);
+}
+
+void SettingWindow::LoginAccountAndUpLoad(const std::string& playerId) {
+  const auto onResult = [this, playerId](const EventArgs& arguments) {
+    // The server client tries again by itself.
+    if (!std::any_cast<bool>(arguments[0])) return Logger::Info("数据同步失败");
+    Logger::Info("数据同步成功");
+    StopAwaitingUpload();
+    LoginAccount(playerId);
+  };
+  const auto onRefusal = [this](const EventArgs&) {
+    StopAwaitingUpload();
+    KeepAccount();
+  };
+  uploadListeners.push_back(EventBus::Add(ServerData::kSaveDataEvent, Weak(onResult)));
+  uploadListeners.push_back(EventBus::Add(ServerData::kSaveRefusedEvent, Weak(onRefusal)));
+  ServerData::Instance().UpLoadAllData(playerId);
+}
+
+void SettingWindow::StopAwaitingUpload() {
+  for (const ListenerId listener : std::exchange(uploadListeners, {})) EventBus::Remove(listener);
+}
+
+}  // namespace game

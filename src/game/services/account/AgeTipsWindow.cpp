@@ -1,0 +1,7 @@
+#include "game/services/account/AgeTipsWindow.h"
+
+namespace game {
+
+REGISTER_WINDOW(AgeTipsWindow);
+
+}  // namespace game

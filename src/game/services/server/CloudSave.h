@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/player/records/RecordTable.h"
+
+namespace game {
+
+/// A player's whole cloud save, read to the end but not yet applied.
+struct CloudSave {
+  /// Works for any player. A refused or unreadable reply is a failure.
+  static void Fetch(const std::string& playerId, std::function<void(const CloudSave&)> onArrival, Action onFailure);
+
+  bool Has(const std::string& record, const std::string& key) const;
+  /// Writes the values over the current player's, and uploads nothing.
+  void MergeIntoRecords() const;
+
+  std::map<std::string, RecordTable> records;
+};
+
+}  // namespace game
