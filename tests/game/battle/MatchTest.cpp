@@ -118,7 +118,6 @@ TEST_F(MatchTest, TheThirdNetworkMissLosesARankedMatchEvenIfNotInARow) {
   }
   EXPECT_TRUE(GameView::Instance->isLose);
   EXPECT_EQ(DataManage::Instance().iRanking, 11);
-  Do("errors");
 }
 
 TEST_F(MatchTest, ALossClosesInSlowlyAndTurnsGrey) {
@@ -129,6 +128,29 @@ TEST_F(MatchTest, ALossClosesInSlowlyAndTurnsGrey) {
   EXPECT_EQ(Time::Scale(), 0.2F);
   EXPECT_NEAR(camera.viewSize, 21 - 9.0 * 70 / 80, 0.1);
   EXPECT_GT(camera.grey, 0.5);
+}
+
+TEST_F(MatchTest, EachKindOfGameEndsInItsOwnWindowAndAWinBeatsALateLoss) {
+  const struct {
+    const char* mode;
+    bool wins;
+    const char* window;
+  } cases[] = {{"training", true, "GameEndWindow"},
+               {"match", false, "GameEndWindow"},
+               {"activity1", false, "BattleLoseWindow"},
+               {"melee", false, "BattleLoseWindow"},
+               {"melee", true, "BattleWinWindow"}};
+  Do("preset veteran");
+  for (const auto& [mode, wins, window] : cases) {
+    Do(Str("enter ", mode));
+    Do("wait 0.5");
+    teams = GameData::Instance().allTeam;
+    for (int number = 2; wins && number <= 12; ++number) Wipe(Team(number), nullptr);
+    Wipe(Player(), nullptr);
+    Do("wait 4");
+    EXPECT_EQ(Do("windows"), Json::Array({window})) << mode;
+    EXPECT_EQ(Time::Scale(), 1);
+  }
 }
 
 TEST_F(MatchTest, LargeScreensAreDrawnAtTheDesignSize) {
