@@ -85,6 +85,8 @@ void LevelSceneManager::Reset() {
   ResetTimedOffers();
 }
 
+void LevelSceneManager::ResetZhlData() { RenewPassMonthly(UserData::GetDateTime()); }
+
 void LevelSceneManager::RefreshFuncBtn(FuncEnum kind, bool sortBtn) {
   if (const auto found = funcBtnDic.find(kind); found != funcBtnDic.end() && found->second) found->second->RefreshBtn();
   if (sortBtn) EventBus::Dispatch(CommonEvent::FuncBtns);

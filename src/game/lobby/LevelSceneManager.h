@@ -20,6 +20,8 @@ class LevelSceneManager final : public Singleton<LevelSceneManager> {
 
   /// The lobby's part of the day change.
   void Reset();
+  /// Starts a new season of the pass if the month has changed.
+  static void ResetZhlData();
 
   void SetZhanHunData(ZhanHunRewards key) { zhunHunReward = key; }
   bool isZhunHunFull() const { return zhunHunReward[0] != 0 && zhunHunReward[1] != 0; }

@@ -3,6 +3,7 @@
 #include "game/activities/arena/ArenaRewardWindow.h"
 #include "game/activities/merge/ActivityMergeWindow.h"
 #include "game/activities/tasks/NewbieActivityManager.h"
+#include "game/battle/GameData.h"
 #include "game/heroes/roster/General.h"
 #include "game/lobby/LevelSceneFX.h"
 #include "game/lobby/LevelSceneManager.h"
@@ -163,6 +164,8 @@ void RewardManager::AddFirstGiftBag(ShopItemKey product) {
 }
 
 void RewardManager::BuyZhlSuccess() {
+  // The month may have ended unnoticed, and its reset would wipe the purchase.
+  if (GameData::Instance().initGameTime) LevelSceneManager::ResetZhlData();
   saved::PassBought().Set(true);
   UserData::AddZhuhoulingScore(kPassBonusPoints);
   Redraw("ZhuHouLingWindow");

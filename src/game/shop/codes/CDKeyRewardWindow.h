@@ -1,13 +1,22 @@
 #pragma once
 
-#include "game/shell/windows/UIWindowBase.h"
+#include "game/player/rewards/SettlingWindow.h"
 
 namespace game {
 
-/// Shows and grants what a gift code gave.
-class CDKeyRewardWindow final : public UIWindowBase {
+class RewardRow;
+
+/// Shows what a gift code gave, and grants it on closing.
+class CDKeyRewardWindow final : public SettlingWindow {
  public:
-  void InitView(const Json& /*rewards*/) {}  // TODO:
+  void Bind(Binder& bind) override;
+  /// From a list of {id, type, num}; an entry that can't be granted is logged and left out.
+  void InitView(const Json& entries);
+  void OnClickOkBtn() { OnClickClose(); }
+
+ private:
+  Ref<RewardRow> rewardParent;
+  Ref<Node> emptyNote;
 };
 
 }  // namespace game
