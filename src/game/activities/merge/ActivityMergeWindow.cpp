@@ -8,6 +8,7 @@
 #include "game/lobby/LevelSceneManager.h"
 #include "game/player/NumberHelper.h"
 #include "game/player/UserData.h"
+#include "game/player/rewards/GrantTitle.h"
 #include "game/player/rewards/RewardItem.h"
 #include "game/player/rewards/TableRewards.h"
 #include "game/shell/windows/UIManager.h"
@@ -54,12 +55,6 @@ TrackState MergeTrack() {
     track.milestones.push_back({row.Key(), row.Int(Column::TargetNum), RewardOfRow(row)});
   }
   return track;
-}
-
-void GrantTitle() {
-  saved::TitleOwned(NameOf(kTitle)).Set(true);
-  saved::WornTitle().Set(NameOf(kTitle));
-  UIManager::OpenTip("获得称号 " + DataTitle::Row(kTitle)[TitleType::Name]);
 }
 
 RewardStruct DiamondsOf(ShopItemKey product) {
@@ -119,7 +114,7 @@ void ActivityMergeWindow::GetScoreReward() {
   const auto milestone = state.NextClaimable();
   if (!milestone) return;
   if (milestone->key == NameOf(ActivityMergeKey::B4)) {
-    GrantTitle();
+    GrantTitle(NameOf(kTitle));
   } else {
     UserData::AddReward(milestone->reward, OutputWay::MergeActivity);
   }

@@ -6,6 +6,7 @@
 #include "game/player/NumberHelper.h"
 #include "game/player/UserData.h"
 #include "game/player/rewards/RewardItem.h"
+#include "game/shell/widgets/TopBar.h"
 #include "game/shell/windows/UIManager.h"
 #include "game/shop/page/ShopBuyGemWindow.h"
 #include "game/tables/DrawTables.h"
@@ -33,7 +34,9 @@ RewardStruct RewardAt(int slot) {
 /// Clockwise from the upper left corner.
 Vec3 PlaceOf(int slot) {
   constexpr float kAcross = 116, kDown = 114;
-  const auto stepsIn = [slot](int first, int last) { return static_cast<float>(std::clamp(slot, first, last) - first); };
+  const auto stepsIn = [slot](int first, int last) {
+    return static_cast<float>(std::clamp(slot, first, last) - first);
+  };
   return {-290 + kAcross * (stepsIn(0, 5) - stepsIn(12, 17)), 430 - kDown * (stepsIn(5, 12) - stepsIn(17, 23)), 0};
 }
 
@@ -73,7 +76,7 @@ void GodLotteryRewardWindow::InitItemTen(const List<int>& indices) {
 
 void GodHeroLotteryWindow::Bind(Binder& bind) {
   UIWindowBase::Bind(bind);
-  BIND_FIELDS(pointer, skipAni, itemObj, turntable, rewardPanel, leftTime, rewardItem);
+  BIND_FIELDS(pointer, skipAni, topBar, itemObj, turntable, rewardPanel, leftTime, rewardItem);
   BIND_HANDLERS(OnClickOne, OnClickTen);
 }
 
@@ -84,7 +87,7 @@ void GodHeroLotteryWindow::OnOpen() {
   });
   PointAt(curIndex);
   rewardPanel->SetActive(false);
-  isPlaying = false;
+  SetPlaying(false);
   RefreshLeftTime();
 }
 
@@ -95,6 +98,12 @@ void GodHeroLotteryWindow::RefreshLeftTime() {
   if (left > 0) return;
   end.Set(0);
   LevelSceneManager::Instance().RefreshFuncBtn(FuncEnum::GodLottery, true);
+}
+
+void GodHeroLotteryWindow::SetPlaying(bool playing) {
+  isPlaying = playing;
+  topBar->enableClick = !playing;
+  topBar->RefreshTopBar();
 }
 
 void GodHeroLotteryWindow::OnClickClose() {
@@ -111,7 +120,7 @@ void GodHeroLotteryWindow::Spin(int count, int price, ConsumeWay cost, OutputWay
     return UIManager::OpenOrGet<ShopBuyGemWindow>()->InitUI(price);
   }
   UserData::DelDiamond(price, cost);
-  isPlaying = true;
+  SetPlaying(true);
   rewardPanel->SetActive(false);
   GetRandomIndex(count, gain);
   std::ranges::sort(rewardIndex);
@@ -162,7 +171,7 @@ void GodHeroLotteryWindow::PointAt(int slot) {
 
 void GodHeroLotteryWindow::ShowRewardView(int i) {
   if (rewardIndex.Count() == 1) {
-    isPlaying = false;
+    SetPlaying(false);
     return UIManager::OpenOrGet<GodLotteryRewardWindow>()->InitItemOne(rewardIndex.front());
   }
   rewardPanel->SetActive(true);
@@ -170,7 +179,7 @@ void GodHeroLotteryWindow::ShowRewardView(int i) {
   rewardItem[i]->SetActive(true);
   if (i + 1 < rewardIndex.Count()) return;
   After(kResultDelay, [this] {
-    isPlaying = false;
+    SetPlaying(false);
     UIManager::OpenOrGet<GodLotteryRewardWindow>()->InitItemTen(rewardIndex);
   });
 }

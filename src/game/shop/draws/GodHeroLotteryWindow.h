@@ -10,6 +10,7 @@ class Toggle;
 namespace game {
 
 class RewardItem;
+class TopBar;
 
 /// A slot or a result of the god-hero wheel.
 class GodHeroLotteryItem final : public Component {
@@ -46,6 +47,7 @@ class GodHeroLotteryWindow final : public UIWindowBase {
 
  private:
   void RefreshLeftTime();
+  void SetPlaying(bool playing);
   void Spin(int count, int price, ConsumeWay cost, OutputWay gain);
   void GetRandomIndex(int count, OutputWay way);
   void SpecialLogic();
@@ -55,6 +57,7 @@ class GodHeroLotteryWindow final : public UIWindowBase {
 
   Ref<Image> pointer;
   Ref<Toggle> skipAni;
+  Ref<TopBar> topBar;
   Prefab itemObj;
   Ref<Node> turntable, rewardPanel;
   Ref<Text> leftTime;

@@ -46,7 +46,8 @@ class GodHeroItem final : public Component {
   void InitHeroItem(ShopItemKey itemKey) {
     const bool sellsOnce = kTabs.Contains(itemKey);
     Init(itemKey, sellsOnce && saved::Bought(itemKey).Get() ? endBtn : buyBtn);
-    const RewardList rewards = ParseRewards(Pack()[Column::ExtraType], Pack()[Column::ExtraID], Pack()[Column::ExtraNum]);
+    const RewardList rewards =
+        ParseRewards(Pack()[Column::ExtraType], Pack()[Column::ExtraID], Pack()[Column::ExtraNum]);
     reward1->InitReward(rewards[0]);
     reward2->InitReward(rewards[1]);
     limitText->SetText(sellsOnce ? "限购一次" : "");

@@ -77,7 +77,8 @@ void PassRow::onClickUpRewardBtn() {
 
 void PassRow::Claim(const PassTrack& track) {
   const RewardStruct& reward = track.rewards[m_level - 1];
-  UIManager::OpenOrGet<RewardWindow>()->InitReward(reward.GetRewardType(), reward.rewardId, reward.rewardNum, track.way);
+  UIManager::OpenOrGet<RewardWindow>()->InitReward(reward.GetRewardType(), reward.rewardId, reward.rewardNum,
+                                                   track.way);
   track.MarkClaimed(m_level);
   ShowState();
   m_canReward ? m_parent->refreshItem(false) : m_parent->OnRowEmptied();

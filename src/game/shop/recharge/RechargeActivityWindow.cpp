@@ -1,7 +1,7 @@
 #include "game/shop/recharge/RechargeActivityWindow.h"
 
 #include "game/activities/ranks/RankManager.h"
-#include "game/player/records/SharedRecords.h"
+#include "game/player/rewards/GrantTitle.h"
 #include "game/services/analytics/DataPlayer.h"
 #include "game/services/analytics/SensorsManager.h"
 #include "game/shell/widgets/Tabs.h"
@@ -120,9 +120,7 @@ void RechargeActivityWindow::GetTitle() {
   const auto milestone = NextMilestone();
   if (!IsReached(milestone)) return;
   const std::string title = (*milestone)[RechargeTotalType::TitleID], name = DataTitle::Row(title)[TitleType::Name];
-  saved::TitleOwned(title).Set(true);
-  saved::WornTitle().Set(title);
-  UIManager::OpenTip("获得称号 " + name);
+  GrantTitle(title);
   RefreshProgress();
   DataPlayer::Instance().Event("fii_title", "fill_point", name);
   SensorsManager::Instance().RechargeGetTitle(name);

@@ -98,9 +98,13 @@ void RechargeManager::AddKmCount(int index) {
 
 void RechargeManager::ResetKmCount() { kLanternCounts.Reset(); }
 
-bool RechargeManager::GetKmRed() const {
+bool RechargeManager::IsExchangeOpen() {
   const int weekday = UserData::GetDateTime().DayOfWeek();
-  if (weekday != kSaturday && weekday != kSunday) return false;
+  return weekday == kSaturday || weekday == kSunday;
+}
+
+bool RechargeManager::GetKmRed() const {
+  if (!IsExchangeOpen()) return false;
   return std::ranges::any_of(DataActivityKongming::Rows(), [this](const auto& offer) {
     return UserData::GetItemNum(offer[ActivityKongmingType::ItemId]) >= offer.Int(ActivityKongmingType::ItemNum) &&
            GetKmCount(offer.Position()) < offer.Int(ActivityKongmingType::LimitCount);

@@ -39,6 +39,8 @@ class RechargeManager final : public Singleton<RechargeManager> {
   void RefreshRed();
 
   // The lantern exchange; offers count from 0.
+  /// On Saturday and Sunday.
+  static bool IsExchangeOpen();
   int GetKmCount(int index) const;
   void AddKmCount(int index);
   void ResetKmCount();

@@ -57,11 +57,6 @@ void ReportClaim(const Task& task, int kind) {
   }
 }
 
-bool IsWeekend() {
-  const int day = UserData::GetDateTime().DayOfWeek();
-  return day == 0 || day == 6;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ActivityItem);
@@ -111,12 +106,12 @@ void DuihuanItem::InitItem(int index, const Ref<RechargeActivityWindow>& window)
   rewardItem2->InitReward(RewardOfRow(offer));
   limitText->SetText(Format("限制次数{0}/{1}次", Recharge().GetKmCount(index), offer[OfferColumn::LimitCount]));
   numText->SetText(Format("<color={2}>{0}/{1}</color>", held, needed, held < needed ? "#FF0000" : "#00FF00"));
-  button1->SetActive(IsWeekend());
-  button2->SetActive(!IsWeekend());
+  button1->SetActive(RechargeManager::IsExchangeOpen());
+  button2->SetActive(!RechargeManager::IsExchangeOpen());
 }
 
 void DuihuanItem::OnClickDuiHuanBtn() {
-  if (!IsWeekend()) return m_parent->RefreshExchange();
+  if (!RechargeManager::IsExchangeOpen()) return m_parent->RefreshExchange();
   const auto offer = DataActivityKongming::Row(m_index + 1);
   const auto lantern = ParseEnum<ItemKey>(offer[OfferColumn::ItemId]);
   const int needed = offer.Int(OfferColumn::ItemNum);

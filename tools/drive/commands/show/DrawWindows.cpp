@@ -25,7 +25,8 @@ DRIVE_SHOW(LuckyDrawWindow) {
 DRIVE_SHOW(LuckyRewardWindow) {
   using Reward = RewardStruct;
   UIManager::OpenOrGet<LuckyRewardWindow>()->InitRewardFive(
-      {Reward::Coins(3000), Reward::Fragments(8, 1), Reward::Diamonds(30), Reward::Equipment(2, 1), Reward::Coins(6000)},
+      {Reward::Coins(3000), Reward::Fragments(8, 1), Reward::Diamonds(30), Reward::Equipment(2, 1),
+       Reward::Coins(6000)},
       {});
 }
 
