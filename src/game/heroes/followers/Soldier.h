@@ -12,6 +12,7 @@ class Soldier final : public Component {
   static inline Ref<Soldier> Instance;
 
   void UpSoldier() {}                                                         // TODO:
+  void UpBox() {}                                                             // TODO:
   Ref<UpSoldierBox> GetSoldierBoxByIndex(int /*index*/) const { return {}; }  // TODO:
 };
 

@@ -15,6 +15,10 @@ struct SoldierMgr {
   }
   static std::string GetName(CharacterProfession profession) { return GetName(ValueOf(profession)); }
   static int GetBuySoldierGold(int /*level*/) { return 0; }  // TODO:
+  struct SoldierInfo {
+    float Damage = 0, Life = 0, AttackSpeed = 1;
+  };
+  static SoldierInfo GetSoldierInfoByID(int /*index*/, int /*soldierLevel*/) { return {}; }  // TODO:
 };
 
 }  // namespace game

@@ -5,10 +5,20 @@
 
 namespace game {
 
-/// Celebrates a hero's awakening or a follower's new stage.
+class GrowthSide;
+
+/// Celebrates the awakening of a hero, or the new stage of a follower, that has just been taken.
 class AwakenWindow final : public UIWindowBase {
  public:
-  void InitWindow(CharacterProfession /*profession*/) {}  // TODO:
+  void Bind(Binder& bind) override;
+  void InitWindow(CharacterProfession profession);
+
+ private:
+  void InitHero(CharacterProfession hero);
+  void InitSolider(CharacterProfession follower);
+
+  Ref<GrowthSide> before, after;
+  Ref<Text> skillInfoTitle, skillInfoText;
 };
 
 }  // namespace game

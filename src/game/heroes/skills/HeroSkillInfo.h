@@ -4,10 +4,18 @@
 
 namespace game {
 
-/// The panel that describes a skill.
-class HeroSkillInfo final : public Component {
+/// The panel that describes a skill until it is touched: the layout `UI/Common/HeroSkillInfo`.
+class HeroSkillInfo final : public Component, public PressListener {
  public:
-  void InitSkillInfo(int /*skillID*/) {}  // TODO: fill the panel.
+  void Bind(Binder& bind) override;
+  void OnPointerUp(const PointerEvent&) override { OnClickNull(); }
+
+  void InitSkillInfo(int skillID);
+  void OnClickNull() { SetActive(false); }
+
+ private:
+  Ref<Text> nameText, typeText, infoText, CDText;
+  Ref<Image> skillIcon;
 };
 
 }  // namespace game

@@ -32,14 +32,14 @@ class PagedView : public Component, public DragListener {
  protected:
   /// After the page-change callback.
   virtual void OnPageChanged(int /*page*/, bool /*init*/) {}
-
- private:
   float PositionOfPage() const { return m_pageAreaSize * static_cast<float>(m_nowPage); }
 
+  float m_pageAreaSize = 0, scrollMoveSpeed = 0;
+
+ private:
   int m_nowPage = 0, m_pageCount = 1;
   /// The eighths of a page that a drag must cover to turn it.
   int m_dragNum = 1;
-  float m_pageAreaSize = 0, scrollMoveSpeed = 0;
   bool scrollNeedMove = false, stopMove = false;
 };
 

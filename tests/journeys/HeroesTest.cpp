@@ -1,0 +1,267 @@
+#include "engine/ui/ScrollView.h"
+#include "game/battle/GameData.h"
+#include "game/heroes/roster/AwakenWindow.h"
+#include "game/heroes/roster/General.h"
+#include "game/heroes/roster/HeroScrollView.h"
+#include "game/heroes/roster/HeroWindow.h"
+#include "game/heroes/roster/LevelSceneHero.h"
+#include "game/heroes/roster/Roster.h"
+#include "game/heroes/roster/StarRow.h"
+#include "game/heroes/skills/HeroSkillInfo.h"
+#include "game/lobby/LevelScene.h"
+#include "game/player/NumberHelper.h"
+#include "game/player/UserData.h"
+#include "game/shell/windows/UIManager.h"
+#include "journeys/GameTest.h"
+
+namespace game {
+namespace {
+
+using enum CharacterProfession;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class Heroes : public GameTest {
+ protected:
+  Heroes() {
+    Do("until scene LevelScene 20");
+    Do("preset veteran");
+    OpenPage();
+  }
+
+  void OpenPage() {
+    Do("wait 1");
+    Do("close-windows");
+    Do("tap generalBtn/button");
+    Do("wait 1");
+  }
+
+  void Tap(const std::string& control, int times = 1) {
+    for (int count = 0; count < times; ++count) {
+      Do("tap " + control);
+      Do("wait 0.6");
+    }
+  }
+
+  static List<CharacterProfession> Listed() {
+    List<CharacterProfession> heroes;
+    for (const auto& cell : General::Instance->GetNode().GetAllInChildren<GeneralItem>()) {
+      heroes.push_back(cell->m_profession);
+    }
+    return heroes;
+  }
+
+  void View(CharacterProfession hero) { Tap(Str("GeneralItem.OnClickItem ", Listed().IndexOf(hero))); }
+
+  static void PutAtLevel(CharacterProfession hero, int level) {
+    UserData::SetSoldierLevel(hero, level);
+    General::Instance->InitHero();
+  }
+
+  static void Lock(CharacterProfession hero, int fragments) {
+    UserData::SetHeroUnlock(hero, 0);
+    UserData::SetHeroDebris(hero, fragments);
+    saved::HeroStage(hero).Set(0);
+    PutAtLevel(hero, 1);
+  }
+};
+
+TEST_F(Heroes, OneGrowsFromFragmentsToAnAwakeningWithAViceAndASkillLevel) {
+  Lock(LB, 6);
+  View(LB);
+  Tap("General.OnClickSummon");
+  Tap("UnLockHeroWindow.OnClikCloseAnim");
+  Tap("General.OnClickUpStage");
+  EXPECT_EQ(saved::HeroStage(LB).Get(), 0) << "the level is too low";
+  Tap("General.OnClickUpHero", 9);
+  Tap("General.OnClickUpStage");
+  EXPECT_THAT(Texts("AwakenWindow"), Contains("天下无敌"));
+  Tap("AwakenWindow.OnClickClose");
+  Tap("General.OnClickSelectViceGeneral 0");
+  Tap("ViceGeneralItem.OnClickItem 0");
+  Tap("HeroSkillItem.OnClickItem 0");
+  Tap("SkillInfoWindow.OnClickUpLevelBtn");
+  Tap("SkillInfoWindow.OnClickClose");
+  EXPECT_THAT(Texts("skills"), Contains("Lv.2"));
+  Tap("GeneralItem.OnClickTheBattle");
+
+  Restart();
+  Do("until scene LevelScene 20");
+  OpenPage();
+  const float power = UserData::GetGeneralFighting(LB) + UserData::GetGeneralFighting(ZhaoYun);
+  EXPECT_THAT(Texts("HeroPage"), IsSupersetOf<std::string>({"吕布", "10", "Lv.2", "30级可觉醒", "1/10",
+                                                            NumberHelper::ToStringScientific(power)}));
+  EXPECT_THAT(Texts("vices"), Contains("赵云"));
+  EXPECT_EQ(Listed().front(), LB);
+}
+
+TEST_F(Heroes, AreListedByStandingAndThenByQuality) {
+  Lock(ZhaoYun, 0);
+  Lock(DC, 1);
+  EXPECT_THAT(Listed(), ElementsAre(DW, ZhuGeLiang, CaoCao, GuanYu, LB, SiMaYi, ZhouYu, XiaoQiao, DC, ZhaoYun));
+  Do("set UserData totalLoginDay int 5");
+  General::Instance->RefreshHeroList();
+  EXPECT_THAT(Listed(), Contains(GGuanYu));
+}
+
+TEST_F(Heroes, StarUpsBeginAfterLevel300AndLevelsEndAt600) {
+  Roster::Stars(DW).Set(4);
+  UserData::SetHeroDebris(DW, 4);
+  PutAtLevel(DW, 300);
+  Tap("General.OnClickUpstar");
+  EXPECT_EQ(UserData::GetSoldierLevel(DW), 300);
+  UserData::AddHeroDebris(DW);
+  Tap("General.OnClickUpstar");
+  EXPECT_THAT(Texts("UpStarWindow"), IsSupersetOf({"0阶", "1阶"}));
+  EXPECT_THAT(Texts("HeroPage"), Contains("稀有+1"));
+  EXPECT_EQ(UserData::GetHeroDebris(DW), 0);
+
+  PutAtLevel(DW, 700);
+  EXPECT_EQ(UserData::GetSoldierLevel(DW), 600);
+  EXPECT_THAT(Texts("steps"), Contains("已满级"));
+}
+
+TEST_F(Heroes, StarsAndMoonsShowTheTierBelowThrough) {
+  Do("show UpStarWindow");
+  const Node& window = UIManager::GetUI("UpStarWindow")->GetNode();
+  const auto lit = [](const Component& row) {
+    std::string tiers;
+    for (const auto& socket : row.GetNode().Children()) {
+      const auto mark = socket->Child(0);
+      if (mark->IsActiveInHierarchy()) tiers += mark->Get<Image>()->GetSprite().Path().back();
+    }
+    return tiers;
+  };
+  const std::map<int, std::string> cases{{0, "|"},        {3, "111|"},       {5, "11111|"},    {6, "21111|"},
+                                         {16, "33333|1"}, {19, "33333|211"}, {31, "33333|544"}};
+  for (const auto& [count, marks] : cases) {
+    window.GetInChildren<StarRow>()->ShowStarUps(count);
+    window.GetInChildren<MoonRow>()->ShowStarUps(count);
+    EXPECT_EQ(lit(*window.GetInChildren<StarRow>()) + "|" + lit(*window.GetInChildren<MoonRow>()), marks);
+  }
+}
+
+TEST_F(Heroes, AViceServesOneLordAndLeavesHimToLeadTheTeam) {
+  Tap("General.OnClickSelectViceGeneral 1");
+  EXPECT_THAT(Texts(), Contains("3星解锁"));
+  for (const auto lord : {DW, LB}) {
+    View(lord);
+    Tap("General.OnClickSelectViceGeneral 0");
+    Tap("ViceGeneralItem.OnClickItem 0");
+    EXPECT_EQ(Roster::ViceOf(lord, 0), ZhaoYun);
+  }
+  EXPECT_FALSE(Roster::ViceOf(DW, 0));
+  View(ZhaoYun);
+  Tap("GeneralItem.OnClickTheBattle");
+  EXPECT_FALSE(Roster::ViceOf(LB, 0));
+  EXPECT_EQ(Roster::LordOf(ZhaoYun).Get(), 0);
+}
+
+TEST_F(Heroes, TheGuideLeadsToASkillAndItsOneGiftPaysForTheLevel) {
+  saved::SkillUpGuided().Set(false);
+  UserData::SetCoin(0);
+  UserData::SetItemNum(ItemKey::A1010, 0);
+  Restart();
+  Do("until scene LevelScene 20");
+  Do("wait 1");
+  Do("close-windows");
+  Tap("generalBtn/button");
+  Do("wait 1");
+  Tap("HeroSkillItem.OnClickItem 0");
+  Tap("SkillInfoWindow.OnClickClose");
+  Tap("HeroSkillItem.OnClickItem 0");
+  Tap("SkillInfoWindow.OnClickUpLevelBtn");
+  EXPECT_EQ(saved::HeroSkillLevel(1000).Get(), 2);
+  EXPECT_EQ(UserData::GetCoin(), 0);
+  EXPECT_EQ(UserData::GetItemNum(ItemKey::A1010), 0);
+  EXPECT_TRUE(saved::SkillUpGuided().Get());
+}
+
+TEST_F(Heroes, ALockedSkillIsOnlyDescribed) {
+  saved::HeroStage(DW).Set(0);
+  General::Instance->InitHero();
+  Tap("HeroSkillItem.OnClickItem 1");
+  EXPECT_THAT(Texts("skillInfo"), IsSupersetOf({"被动技能", "冷却时间：无冷却", "所有上阵武将生命提升5%\n"}));
+  Tap("30 300");
+  EXPECT_FALSE(General::Instance->heroSkillInfo->IsActive());
+}
+
+TEST_F(Heroes, MissingStonesAreExchangedOrBought) {
+  UserData::SetItemNum(ItemKey::A1010, 7);
+  UserData::SetItemNum(ItemKey::A1011, 0);
+  Tap("HeroSkillItem.OnClickItem 1");
+  Tap("SkillInfoWindow.OnClickUpLevelBtn");
+  Tap("SkillStoneWindow.OnClickDuihuanBtn", 2);
+  EXPECT_THAT(Texts(), IsSupersetOf({"当前可升级", "3/4", "中级技能石：1/1"}));
+
+  Do("close-windows");
+  Do("show SkillStoneShopWindow");
+  Do("wait 0.5");
+  UserData::SetDiamond(10);
+  Tap("SkillStoneShopWindow.OnClickBuyBtn 0");
+  Tap("SkillStoneShopWindow.OnClickDuihuanBtn 0");
+  EXPECT_EQ(UserData::GetDiamond(), 0);
+  EXPECT_THAT(Texts("SkillStoneShopWindow"), IsSupersetOf({"x0", "x2", "0/4", "2/4"}));
+}
+
+TEST_F(Heroes, AFollowersNewStageNamesItsSkill) {
+  saved::FollowerStage(ZuiHan).Set(2);
+  UIManager::OpenOrGet<AwakenWindow>()->InitWindow(ZuiHan);
+  EXPECT_THAT(Texts("AwakenWindow"), IsSupersetOf({"借酒还击", "被大妈或熊孩子击中时，有几率反弹30%的伤害（已解锁）"}));
+}
+
+TEST_F(Heroes, TheCollectionPageGuidesALevelUpAndLeadsToTheShop) {
+  Do("set Guid isGuidHeroLevelUp bool false");
+  UserData::SetHeroDebris(DW, 0);
+  PutAtLevel(DW, 1);
+  General::Instance->SetActive(false);
+  Instantiate("UI/LevelScene/CollectionPage", General::Instance->GetNode().Parent());
+  Do("wait 0.5");
+  Tap("HaveHeroObj.OnClickHero 0");
+  Tap("HeroSkillItem.OnClickItem 1");
+  Tap("SkillInfoWindow.OnClickClose");
+  Tap("LevelSceneHeroWindow.OnClickUpHero", 2);
+  EXPECT_THAT(Texts(), Contains("碎片不足"));
+  EXPECT_EQ(UserData::GetSoldierLevel(DW), 2);
+  EXPECT_THAT(Texts("CollectionPage"), IsSupersetOf({"2级", "15级"}));
+
+  Tap("LevelSceneHeroWindow.OnClickObtainBtn");
+  Tap("OriginWindow.OnClickGotoShop");
+  EXPECT_FALSE(UIManager::GetUI("LevelSceneHeroWindow"));
+  EXPECT_EQ(LevelScene::Instance->selectBtnIndex, LevelScene::kShopPage);
+}
+
+TEST_F(Heroes, FragmentsAreSoldOneByOne) {
+  Do("show OriginWindow");
+  Do("wait 0.5");
+  const int fragments = UserData::GetHeroDebris(ZhaoYun);
+  UserData::SetDiamond(250);
+  Tap("OriginWindow.OnClickBuyBtn", 2);
+  EXPECT_THAT(Texts("OriginWindow"), Contains("当前武将可升级"));
+  EXPECT_EQ(UserData::GetHeroDebris(ZhaoYun), fragments + 2);
+  EXPECT_EQ(UserData::GetDiamond(), 50);
+}
+
+TEST_F(Heroes, ThePickerTurnsByTheLengthOfADragAndSummons) {
+  Lock(DC, 1);
+  Do("show HeroWindow");
+  const auto pager = HeroWindow::Instance->GetNode().GetInChildren<HeroScrollView>();
+  const List<std::tuple<int, float, int>> drags{
+      {0, 0.02F, 0}, {0, 0.04F, 1}, {2, 0.45F, 1}, {2, 0.2F, 0}, {0, 0.74F, 2}};
+  for (const auto& [from, position, to] : drags) {
+    pager->ChangePage(from, false);
+    pager->scrollRect->SetHorizontalPosition(position);
+    pager->OnEndDrag({});
+    EXPECT_EQ(pager->GetPageNum(), to) << position;
+  }
+  Tap("HeroWindow.SummonBtnClick");
+  Tap("UnLockHeroWindow.OnClikCloseAnim");
+  Tap("HeroWindow.ChooseBtnClick");
+  Tap("HeroWindow.OnCloseHeroWindow");
+  EXPECT_EQ(Listed().front(), DC);
+  EXPECT_EQ(UserData::GetHeroDebris(DC), 0);
+}
+
+}  // namespace
+}  // namespace game

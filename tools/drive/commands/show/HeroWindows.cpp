@@ -1,0 +1,47 @@
+#include "drive/Show.h"
+#include "game/heroes/OriginWindow.h"
+#include "game/heroes/roster/AwakenWindow.h"
+#include "game/heroes/roster/HeroWindow.h"
+#include "game/heroes/roster/LevelSceneHeroWindow.h"
+#include "game/heroes/roster/Roster.h"
+#include "game/heroes/roster/UnLockHeroWindow.h"
+#include "game/heroes/roster/UpStarWindow.h"
+#include "game/heroes/roster/ViceGeneralWindow.h"
+#include "game/heroes/skills/SkillInfoWindow.h"
+#include "game/heroes/skills/SkillStoneWindow.h"
+
+namespace game {
+namespace {
+
+constexpr CharacterProfession kHero = CharacterProfession::ZhaoYun;
+
+}  // namespace
+
+DRIVE_SHOW(UpStarWindow) {
+  Roster::Stars(kHero).Set(7);
+  const auto window = UIManager::OpenOrGet<UpStarWindow>();
+  window->InitWindow(kHero);
+  window->InitStar(kHero);
+}
+
+DRIVE_SHOW(HeroWindow) {
+  const auto window = UIManager::OpenOrGet<HeroWindow>();
+  window->Init(HeroWindow::GetAttack(kHero), HeroWindow::GetLife(kHero));
+  window->SelectHero(0);
+}
+
+DRIVE_SHOW(OriginWindow) {
+  const auto window = UIManager::OpenOrGet<OriginWindow>();
+  window->InitView(kHero);
+  window->InitChest(kHero, OriginWindow::kBagAndFragment, 2);
+}
+
+DRIVE_SHOW(AwakenWindow) { UIManager::OpenOrGet<AwakenWindow>()->InitWindow(kHero); }
+DRIVE_SHOW(UnLockHeroWindow) { UIManager::OpenOrGet<UnLockHeroWindow>()->InitHero(kHero); }
+DRIVE_SHOW(ViceGeneralWindow) { UIManager::OpenOrGet<ViceGeneralWindow>()->InitWidow(kHero, 0); }
+DRIVE_SHOW(LevelSceneHeroWindow) { UIManager::OpenOrGet<LevelSceneHeroWindow>()->InitHero(kHero); }
+DRIVE_SHOW(LevelSceneUnlockHeroWindow) { UIManager::OpenOrGet<LevelSceneUnlockHeroWindow>()->InitHero(kHero); }
+DRIVE_SHOW(SkillInfoWindow) { UIManager::OpenOrGet<SkillInfoWindow>()->InitHeroSkill(2002); }
+DRIVE_SHOW(SkillStoneWindow) { UIManager::OpenOrGet<SkillStoneWindow>()->InitView(ItemKey::A1011, 2); }
+
+}  // namespace game
