@@ -23,17 +23,24 @@ Sighting Choose(const std::string& name, std::optional<int> index) {
   return reachable != found.end() ? *reachable : found.front();
 }
 
-Sighting ScrollIntoView(Driver& driver, const Sighting& control) {
-  if (control.uncut.Contains(control.rect.Center())) return control;
-  for (auto above = control.node->Parent(); above; above = above->Parent()) {
-    auto* view = Running<ScrollView>(*above);
-    if (view != nullptr && control.node->IsUnder(*view->Content())) view->ScrollTo(control.node);
-  }
-  driver.RunFrames();
+Sighting LookAgain(const Sighting& control) {
   for (const Sighting& each : LookAtUi()) {
     if (each.node == control.node) return each;
   }
   Fail("The control went away while it was scrolled to");
+}
+
+// From the innermost view outwards and no further than needed, so that a list does not shift the page around it.
+Sighting ScrollIntoView(Driver& driver, Sighting control) {
+  for (auto above = control.node->Parent(); above; above = above->Parent()) {
+    if (control.uncut.Contains(control.rect.Center())) break;
+    auto* view = Running<ScrollView>(*above);
+    if (view == nullptr || !control.node->IsUnder(*view->Content())) continue;
+    view->ScrollTo(control.node);
+    driver.RunFrames();
+    control = LookAgain(control);
+  }
+  return control;
 }
 
 std::string WhyUnreachable(const Sighting& control) {
