@@ -2,7 +2,9 @@
 
 #include "engine/audio/Audio.h"
 #include "game/activities/ranks/RankEquipInfoWindow.h"
+#include "game/heroes/equipment/EquipInfoWindow.h"
 #include "game/heroes/equipment/EquipRules.h"
+#include "game/heroes/equipment/EquipWearWindow.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/windows/UIManager.h"
 
@@ -37,8 +39,11 @@ void EquipBtn::OnClickEquip() {
   Audio::Play("button");
   if (m_onlyShow) {
     if (equipID > 0) UIManager::OpenOrGet<RankEquipInfoWindow>()->InitEuiqpInfo(equipID, levelText->GetText());
+  } else if (equipID > 0) {
+    UIManager::OpenOrGet<EquipInfoWindow>()->InitEuiqpInfo(equipID, false);
+  } else {
+    UIManager::OpenOrGet<EquipWearWindow>()->InitEquip(kEmpty, equipType);
   }
-  // TODO: open the wear list or the piece's details.
 }
 
 }  // namespace game

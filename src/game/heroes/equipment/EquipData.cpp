@@ -1,7 +1,7 @@
 #include "game/heroes/equipment/EquipData.h"
 
+#include "game/heroes/equipment/EquipRules.h"
 #include "game/heroes/roster/General.h"
-#include "game/heroes/roster/LevelSceneHeroWindow.h"
 #include "game/player/records/RecordManager.h"
 #include "game/services/analytics/SensorsManager.h"
 #include "game/tables/EquipmentTables.h"
@@ -66,8 +66,7 @@ void EquipData::AddEquip(int id, int count, OutputWay way) {
   const std::string name = DataConfigEquip::Row(id)[Column::Item];
   AddCopies(id, count);
   SetEquip();
-  if (General::Instance) General::Instance->RefreshEquip();
-  if (LevelSceneHeroWindow::Instance) LevelSceneHeroWindow::Instance->RefreshEquip();
+  equip::RefreshViews();
   SensorsManager::Instance().ObtainItems(name, count, way);
 }
 

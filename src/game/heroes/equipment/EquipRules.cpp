@@ -1,6 +1,10 @@
 #include "game/heroes/equipment/EquipRules.h"
 
 #include "game/heroes/equipment/EquipData.h"
+#include "game/heroes/equipment/EquipWindow.h"
+#include "game/heroes/roster/General.h"
+#include "game/heroes/roster/LevelSceneHeroWindow.h"
+#include "game/player/UserData.h"
 #include "game/tables/EquipmentTables.h"
 
 namespace game::equip {
@@ -37,6 +41,23 @@ bool HasStrongerSpare(const std::string& slot, float power) {
     return entry.num > 0 && !entry.IsWorn() && DataConfigEquip::Row(entry.id)[ConfigEquipType::Type] == slot &&
            PowerOf(entry.id) > power;
   });
+}
+
+int ViewedHero() { return ValueOf(General::Instance ? General::Instance->nowSelcetHero : UserData::GetSelectHero()); }
+
+void PutOn(int id) {
+  EquipData& owned = EquipData::Instance();
+  const int slot = DataConfigEquip::Row(id).Int(ConfigEquipType::Type);
+  for (const EquipEntry& entry : owned.EquipmentDic.Snapshot()) {
+    if (entry.heroId == ViewedHero() && entry.pos == slot) owned.TakeOffEquip(entry.id);
+  }
+  owned.WearEquip(id, ProfessionOf(ViewedHero()));
+}
+
+void RefreshViews() {
+  if (General::Instance) General::Instance->RefreshEquip();
+  if (LevelSceneHeroWindow::Instance) LevelSceneHeroWindow::Instance->RefreshEquip();
+  if (EquipWindow::Instance && EquipWindow::Instance->IsOpen()) EquipWindow::Instance->InitEquip();
 }
 
 }  // namespace game::equip

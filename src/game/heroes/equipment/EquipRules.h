@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 
-/// What the equipment windows ask about a piece that the player owns.
+/// What the equipment windows ask about the player's pieces, and do with them.
 namespace game::equip {
 
 int LevelOf(int id);
@@ -18,5 +18,12 @@ bool CanLevelUp(int id);
 /// Whether the next id is a better piece for the same slot.
 bool HasNextStage(int id);
 bool HasStrongerSpare(const std::string& slot, float power);
+
+/// The number of the hero whom the hero panel shows.
+int ViewedHero();
+/// Puts the piece on that hero, in place of what the slot held.
+void PutOn(int id);
+/// Draws the hero views and the open backpack again.
+void RefreshViews();
 
 }  // namespace game::equip

@@ -15,13 +15,12 @@ class GrowthSide final : public Component {
   void ShowHero(CharacterProfession hero);
   /// The texts go by `namedStage`, the panel and its glow by `stage`.
   void ShowFollower(CharacterProfession follower, int stage, int namedStage);
+  void Show(CharacterProfession profession, int grade, int namedGrade, int colour);
   void ShowPower(float power);
 
   Ref<StarRow> stars;
 
  private:
-  void Show(CharacterProfession profession, int grade, int namedGrade, int colour);
-
   Ref<Image> stageBG, stageIcon;
   Ref<Text> fcText, nameText, nameStageText;
   Ref<Node> powerObj;
