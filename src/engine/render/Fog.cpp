@@ -41,6 +41,7 @@ void Fog::Draw(FieldFrame& frame) {
 }
 
 void Fog::DrawWall(FieldFrame& frame, Vec3 from, Vec3 to) const {
+  if (wallHeight <= 0) return;
   const Vec3 middle = (from + to) / 2.0F, along = Normalized(to - from), outward = glm::cross(along, kUp);
   const float half = Distance(from, to) / 2;
   const Brush flat{frame.atlas.White(), QuadLayer::Ground}, sheet{frame.atlas.White()};

@@ -39,6 +39,13 @@ std::string CrowdBattle(const std::string&) {
   return type == GameType::Melee ? ApplicationManager::MeleeScene : ApplicationManager::GameScene;
 }
 
+std::string Defence(const std::string&) { return ApplicationManager::DefenseScene; }
+
+std::string Tutorial(const std::string&) {
+  GameData::Instance().gameType = GameType::None;
+  return ApplicationManager::TutorialScene;
+}
+
 Json Describe(TeamManager& team) {
   return Json::Object({{"number", team.teamIndex},
                        {"state", NameOf(team.teamState)},
@@ -83,6 +90,8 @@ DRIVE_MODE("activity0", CrowdBattle<GameType::Activity0>);
 DRIVE_MODE("activity1", CrowdBattle<GameType::Activity1>);
 DRIVE_MODE("activity2", CrowdBattle<GameType::Activity2>);
 DRIVE_MODE("activity3", CrowdBattle<GameType::Activity3>);
+DRIVE_MODE("defence", Defence);
+DRIVE_MODE("tutorial", Tutorial);
 DRIVE_COMMAND("battle", Battle);
 DRIVE_UNTIL("battle", IsBattle);
 

@@ -8,6 +8,9 @@ namespace game {
 class Character;
 class TeamManager;
 
+/// The follower levels of a team whose followers are all of level 1.
+inline constexpr const char* kFirstLevels = "1|1|1|1|1";
+
 /// Steps every team; one that leaves meanwhile shortens the pass.
 void UpdateTeams();
 void LateUpdateTeams();

@@ -5,6 +5,7 @@
 #include "game/battle/teams/FlageImage.h"
 #include "game/battle/teams/TeamManager.h"
 #include "game/battle/units/Character.h"
+#include "game/modes/tutorial/TutoriaView.h"
 #include "game/player/UserData.h"
 
 namespace game {
@@ -96,6 +97,8 @@ void TeamManager::SettleMatch(const Ref<TeamManager>& killer) {
     ChangeState(EnemyState::PlayerStop);
     view.GameLose(left.Count(), true);
     view.PlayHaptic(Haptic::Medium);
+  } else if (TutoriaView::Instance && TutoriaView::Instance->HasTeamsToCome()) {
+    TutoriaView::Instance->RemoveTeam();
   } else if (left.Count() == 1 && left.front()->IsPlayer()) {
     view.PlayHaptic(Haptic::Strong);
     view.GameWin();

@@ -180,6 +180,8 @@ class TeamManager : public Component {
 
   /// The first state is the one to begin in.
   void BuildMachine(const List<EnemyState>& states);
+  void ScanTeams(float radius, Teams& found);
+  void ScanEnemyUnits();
   void RefreshFlag();
   void HideFlag();
   /// Scraps the vehicle, and takes no more members.
@@ -197,8 +199,6 @@ class TeamManager : public Component {
 
   void AttackUpdate();
   void ScanSight();
-  void ScanTeams(float radius, Teams& found);
-  void ScanEnemyUnits();
   void TeamAttack();
   void CameraUpdate();
 

@@ -9,8 +9,10 @@ NAMED_ENUM(ModelType, RubberMan, GuoDongRen, DiJia, XiangChangRen, JianJiaoJi);
 
 /// Where the look of each kind of unit comes from, and which followers the lobby has announced.
 struct SoldierData {
-  /// The model template; those of `DW` and `LB` are the two vehicles.
+  /// The model template.
   static const std::string& GetPath(CharacterProfession profession);
+  /// The two vehicles go by the numbers of `DW` and `LB`.
+  static std::string GetCarPath(CharacterProfession car);
   static const std::string& GetSkinPath(ModelType skin);
   /// The colour of a team's melee skins; an index of 0 stands for no team.
   static Color GetTeamColor(int teamIndex);

@@ -1,0 +1,233 @@
+#include "game/modes/defence/DefenceTeam.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/ui/Joystick.h"
+#include "game/battle/GameData.h"
+#include "game/battle/match/GameView.h"
+#include "game/battle/match/MatchSteps.h"
+#include "game/battle/units/Character.h"
+#include "game/modes/defence/DefenceManager.h"
+#include "game/player/UserData.h"
+#include "game/tables/DataManage.h"
+
+namespace game {
+namespace {
+
+constexpr float kStickRange = 56, kDeadZone = 0.2F;
+constexpr float kYardReach = 26;
+constexpr float kArrivalDistance = 2;
+/// A wave halts this far from the player's team, so that the two formations face each other and do not mingle.
+constexpr float kBattleLine = 6.5F;
+constexpr float kWheelRate = 5;
+constexpr float kRecycleDelay = 0.01F, kCorpseSeconds = 1.3F;
+
+/// Captives join while the team has fewer followers than this.
+constexpr int kFullStrength = 21;
+/// The volunteers who come for each general, and the followers that they bring a small team up to.
+constexpr int kVolunteersEach = 3, kLeastFollowers = 5;
+
+/// A unit of the defence mode: the arena's border doesn't hurt it, and it changes sides only with its whole wave.
+class DefenceCharacter final : public Character {
+  void OutHit() override {}
+  bool CanJoin(const TeamManager& /*killers*/) const override { return false; }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(DefenceCharacter);
+REGISTER_COMPONENT(DefenceTeam);
+
+void DefenceTeam::InitMachine() {
+  using enum EnemyState;
+  m_Agent->SetEnabled(true);
+  m_Agent->ResetPath();
+  BuildMachine({PlayerStop, Attack, Chase, PlayerStopAttack, PlayerMove});
+}
+
+void DefenceTeam::InitManager() {
+  ChangeState(EnemyState::PlayerStop);
+  if (!IsPlayer()) return;
+  Joystick& joystick = *GameView::Instance->joystick;
+  joystick.range = kStickRange;
+  joystick.Reset();
+  joystick.onValueChanged.Set(Weak([this](Vec2 stick) { OnJoystick(stick); }));
+}
+
+void DefenceTeam::OnJoystick(Vec2 stick) {
+  if (DataManage::Instance().isGameOver) return;
+  if (Length(stick) > kDeadZone) {
+    const Vec3 direction(stick.x, 0, stick.y), reach(kYardReach, 0, kYardReach);
+    GetNode().SetPosition(glm::clamp(Position() + direction * moveSpeed * Time::Delta(), -reach, reach));
+    GetNode().SetRotation(LookRotation(direction));
+    m_Agent->SetEnabled(false);
+    ChangeState(EnemyState::PlayerMove);
+  } else if (teamState == EnemyState::PlayerMove) {
+    ChangeState(EnemyState::PlayerStop);
+    m_Agent->SetEnabled(true);
+  }
+}
+
+// The waves have eyes only for the player.
+void DefenceTeam::UpdateSight() {
+  ScanTeams(warnRadius, AIWarnTeam);
+  if (IsPlayer()) return ScanEnemyUnits();
+  std::erase_if(AIWarnTeam, [](const Ref<TeamManager>& team) { return !team->IsPlayer(); });
+}
+
+void DefenceTeam::PlayerUpdate() {
+  if (!attackTarget) attackTarget = GetAttackTeamManager();
+  if (teamState == EnemyState::PlayerMove) return;
+  if (!AIWarnTeam.empty()) {
+    m_Agent->SetEnabled(true);
+    m_Agent->ResetPath();
+    return StandAndFight();
+  }
+  if (!AIWarnCharacter.empty()) return ChangeState(EnemyState::PlayerStopAttack);
+  const Vec3 home = DefenceManager::Instance->myPos->Position();
+  Distance(Position(), home) < kArrivalDistance ? ChangeState(EnemyState::PlayerStop) : MarchTo(home);
+}
+
+void DefenceTeam::AIUpdate() {
+  attackTarget = DefenceManager::Instance->MyTeam;
+  if (AIWarnTeam.empty()) return MarchTo(attackTarget->Position());
+  m_Agent->stoppingDistance = kBattleLine;
+  StandAndFight();
+}
+
+void DefenceTeam::MarchTo(Vec3 goal) {
+  m_Agent->stoppingDistance = kArrivalDistance;
+  m_Agent->SetDestination(goal);
+  ChangeState(EnemyState::PlayerMove);
+}
+
+void DefenceTeam::StandAndFight() {
+  ChangeState(EnemyState::Attack);
+  if (!attackTarget || attackTarget->Position() == Position()) return;
+  const Quat facing = LookRotation(attackTarget->Position() - Position());
+  GetNode().SetRotation(Lerp(GetNode().Rotation(), facing, kWheelRate * Time::Delta()));
+}
+
+Ref<Character> DefenceTeam::MakeUnit(TeamManager& team, CharacterProfession profession, int level, Vec3 position) {
+  const Ref<Character> unit = PlaceUnit(position, "Character/DefenceCharacter");
+  unit->teamManager = team;
+  unit->InitCharacter(level, profession, false);
+  return unit;
+}
+
+Ref<Character> DefenceTeam::InitHero(int level, int heroID, Vec3 position) {
+  heroCharacter = MakeUnit(*this, ProfessionOf(heroID + kFirstHero - 1), level, position);
+  heroCharacter->followTarget = FormationCentre();
+  AddCharacter(heroCharacter, false, false);
+  // Computer heroes cast nothing.
+  if (IsPlayer()) heroCharacter->InitSkill();
+  if (heroCharacter->profession == CharacterProfession::LB) UsePassiveSkill();
+  return heroCharacter;
+}
+
+void DefenceTeam::InitViceGeneral(int viceId, int level, Vec3 position) {
+  if (viceId < 1) return;
+  const Ref<Character> vice = MakeUnit(*this, ProfessionOf(viceId), level, position);
+  vice->isViceGeneral = true;
+  AddCharacter(vice, false, false);
+}
+
+void DefenceTeam::InitChestMonsters(int count) {
+  for (int made = 0; made < count; ++made) {
+    const Ref<Character> monster = MakeUnit(*this, UserData::GetSelectHero(), UserData::GetLevel(), Position());
+    monster->InitMonsterData();
+    monster->followTarget = FormationCentre();
+    AddCharacter(monster, false, false);
+    monster->WearModel("BaoXiangGuai/baoxiangguai");
+  }
+}
+
+int DefenceTeam::CountFollowers() const {
+  return static_cast<int>(
+      std::ranges::count_if(characters, [](const Ref<Character>& member) { return !IsHero(member->profession); }));
+}
+
+int DefenceTeam::CountViceGenerals() const {
+  return static_cast<int>(
+      std::ranges::count_if(characters, [](const Ref<Character>& member) { return member->isViceGeneral; }));
+}
+
+void DefenceTeam::RemoveCharacter(Ref<Character> character, Ref<TeamManager> killer) {
+  const bool isPlayersKill = killer && killer->IsPlayer();
+  character->initCharacter = false;
+  characters.Remove(character);
+  DefenceManager::Instance->RemoveTriggerDamage(character);
+  if (isPlayersKill) DefenceManager::Instance->AddKillReward(*character);
+  if (IsPlayer() || IsHero(character->profession)) {
+    Pools::Return(character->GetNode(), IsPlayer() ? kRecycleDelay : kCorpseSeconds);
+  } else {
+    deathCharacters.push_back(character);
+  }
+  if (characters.empty()) return FallTo(killer);
+  if (isPlayersKill) GameView::PlayHaptic(Haptic::Light);
+}
+
+void DefenceTeam::FallTo(const Ref<TeamManager>& killer) {
+  DefenceManager& manager = *DefenceManager::Instance;
+  GameData::Instance().RemoveTeam(this);
+  HideFlag();
+  if (IsPlayer()) {
+    heroCharacter = nullptr;
+    ChangeState(EnemyState::PlayerStop);
+    manager.GameRevive();
+    return GameView::PlayHaptic(Haptic::Medium);
+  }
+  if (killer && killer->IsPlayer()) {
+    Audio::Play("AttackWin");
+    if (heroCharacter) Surrender(*manager.MyTeam);
+    GameView::PlayHaptic(Haptic::Medium);
+  }
+  for (const Ref<Character>& dead : deathCharacters) Pools::Return(dead->GetNode(), kCorpseSeconds);
+  manager.GameWin();
+  TeamDestroy();
+}
+
+void DefenceTeam::Surrender(DefenceTeam& conqueror) {
+  Captives captives{.followers = std::exchange(deathCharacters, {}), .levelByKind = {}, .place = Position()};
+  for (const CharacterProfession kind : AllFollowers()) captives.levelByKind.push_back(GetSoldierLevel(kind));
+  conqueror.StartRoutine(conqueror.ResurrectionSolider(std::move(captives)));
+}
+
+// Captives keep their wave's levels.
+Routine DefenceTeam::ResurrectionSolider(Captives captives) {
+  for (const Ref<Character>& captive : captives.followers) {
+    if (characters.empty() || CountFollowers() >= kFullStrength) {
+      Pools::Return(captive->GetNode());
+      continue;
+    }
+    captive->teamManager = this;
+    captive->GetNode().SetPosition(captives.place);
+    captive->SetActive(true);
+    captive->InitCharacter(captives.levelByKind[ValueOf(captive->profession)], captive->profession, false);
+    AddCharacter(captive, true, true);
+    captive->isResurrection = true;
+    captive->SetState(CharacterState::RESURGENCE);
+    co_await EndOfFrame();
+  }
+  if (!characters.empty()) RaiseVolunteers(captives);
+}
+
+void DefenceTeam::RaiseVolunteers(const Captives& captives) {
+  constexpr auto kKind = CharacterProfession::ZuiHan;
+  const int count = std::max(kVolunteersEach * (1 + CountViceGenerals()), kLeastFollowers - CountFollowers());
+  for (int raised = 0; raised < count; ++raised) {
+    AddCharacter(MakeUnit(*this, kKind, captives.levelByKind[ValueOf(kKind)], captives.place), true, true);
+    if (CountFollowers() >= kFullStrength) return;
+  }
+}
+
+void DefenceTeam::Withdraw() {
+  for (Units* units : {&characters, &deathCharacters}) {
+    for (const Ref<Character>& unit : std::exchange(*units, {})) Pools::Return(unit->GetNode());
+  }
+  HideFlag();
+  GameData::Instance().RemoveTeam(this);
+  TeamDestroy();
+}
+
+}  // namespace game
