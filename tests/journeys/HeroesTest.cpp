@@ -67,7 +67,7 @@ class Heroes : public GameTest {
   }
 };
 
-TEST_F(Heroes, OneGrowsFromFragmentsToAnAwakeningWithAViceAndASkillLevel) {
+TEST_F(Heroes, OneGrowsFromFragmentsToAnAwakeningWithAViceASkillLevelAndAWeapon) {
   Lock(LB, 6);
   View(LB);
   Tap("General.OnClickSummon");
@@ -84,11 +84,16 @@ TEST_F(Heroes, OneGrowsFromFragmentsToAnAwakeningWithAViceAndASkillLevel) {
   Tap("SkillInfoWindow.OnClickUpLevelBtn");
   Tap("SkillInfoWindow.OnClickClose");
   EXPECT_THAT(Texts("skills"), Contains("Lv.2"));
+  const float unarmed = UserData::GetGeneralFighting(LB);
+  Tap("EquipBtn.OnClickEquip 0");
+  Tap("wearBtn 0");
+  Do("close-windows");
   Tap("GeneralItem.OnClickTheBattle");
 
   Restart();
   Do("until scene LevelScene 20");
   OpenPage();
+  EXPECT_GT(UserData::GetGeneralFighting(LB), unarmed);
   const float power = UserData::GetGeneralFighting(LB) + UserData::GetGeneralFighting(ZhaoYun);
   EXPECT_THAT(Texts("HeroPage"), IsSupersetOf<std::string>({"吕布", "10", "Lv.2", "30级可觉醒", "1/10",
                                                             NumberHelper::ToStringScientific(power)}));
@@ -103,6 +108,27 @@ TEST_F(Heroes, AreListedByStandingAndThenByQuality) {
   Do("set UserData totalLoginDay int 5");
   General::Instance->RefreshHeroList();
   EXPECT_THAT(Listed(), Contains(GGuanYu));
+}
+
+TEST_F(Heroes, ABreakIsWaitedOutOrPaidFor) {
+  PutAtLevel(DW, 20);
+  const int diamonds = UserData::GetDiamond();
+  Tap("General.OnClickGemBreak");
+  Do("close-windows");
+  EXPECT_EQ(UserData::GetSoldierLevel(DW), 21);
+  EXPECT_EQ(UserData::GetDiamond(), diamonds - DataHeroUpgrade::Row(21).Int(HeroUpgradeType::GemNum));
+
+  PutAtLevel(DW, 40);
+  ErrorOf("tap General.OnClickUpFreeBtn");
+  Do("clock +3600");
+  GameData::Instance().initGameTime = true;
+  Do("frames 2");
+  Tap("General.OnClickUpFreeBtn");
+  EXPECT_EQ(UserData::GetSoldierLevel(DW), 41);
+
+  PutAtLevel(DW, 60);
+  Tap("General.OnClickUnlockBtn");
+  EXPECT_EQ(UserData::GetSoldierLevel(DW), 61);
 }
 
 TEST_F(Heroes, StarUpsBeginAfterLevel300AndLevelsEndAt600) {

@@ -1,12 +1,11 @@
+#include "game/heroes/TitleWindow.h"
+
 #include "game/activities/ranks/RankManager.h"
 #include "game/lobby/home/Main.h"
 #include "game/player/records/SharedRecords.h"
-#include "game/shell/windows/UIWindowBase.h"
 #include "game/tables/PlayerTables.h"
 
 namespace game {
-
-class TitleWindow;
 
 /// One title that the player has earned.
 class TitleItem final : public Component {
@@ -22,19 +21,6 @@ class TitleItem final : public Component {
   Ref<Node> select, tag1, tag2;
   TitleKey m_key = TitleKey::A0;
   Ref<TitleWindow> m_parent;
-};
-
-/// Lets the player choose which title to wear; the highest comes first.
-class TitleWindow final : public UIWindowBase {
- public:
-  void Bind(Binder& bind) override;
-  void OnOpen() override;
-  void OnClose() override;
-  void RefreshItem();
-
- private:
-  Ref<Node> scrollParent;
-  Prefab itemObj;
 };
 
 REGISTER_COMPONENT(TitleItem);

@@ -4,7 +4,17 @@
 
 namespace game {
 
-/// The player's titles.
-class TitleWindow final : public UIWindowBase {};  // TODO:
+/// Lets the player choose which title to wear; the highest comes first.
+class TitleWindow final : public UIWindowBase {
+ public:
+  void Bind(Binder& bind) override;
+  void OnOpen() override;
+  void OnClose() override;
+  void RefreshItem();
+
+ private:
+  Ref<Node> scrollParent;
+  Prefab itemObj;
+};
 
 }  // namespace game
