@@ -5,6 +5,8 @@
 #include "game/shop/draws/GodHeroLotteryWindow.h"
 #include "game/shop/draws/LuckyDrawWindow.h"
 #include "game/shop/draws/LuckyRewardWindow.h"
+#include "game/shop/draws/TreasureCardWindow.h"
+#include "game/shop/draws/TreasureChestWindow.h"
 #include "game/shop/recharge/RechargeActivityWindow.h"
 #include "game/shop/recharge/RechargeManager.h"
 
@@ -39,6 +41,13 @@ DRIVE_SHOW(GodHeroLotteryWindow) {
 DRIVE_SHOW(GodLotteryRewardWindow) {
   UIManager::OpenOrGet<GodLotteryRewardWindow>()->InitItemTen({1, 2, 2, 5, 6, 7, 10, 15, 20, 23});
 }
+
+DRIVE_SHOW(TreasureChestWindow) {
+  if (const auto window = UIManager::OpenUIWindow<TreasureChestWindow>())
+    window->InitTreasureChest(ChestTyep::Chest3, false);
+}
+
+DRIVE_SHOW(TreasureCardWindow) { UIManager::OpenOrGet<TreasureCardWindow>()->InitCardBag(ChestTyep::CardBag2); }
 
 DRIVE_SHOW(CDKeyRewardWindow) {
   UIManager::OpenOrGet<CDKeyRewardWindow>()->InitView(
