@@ -4,6 +4,7 @@
 #include "game/shop/LobbyOfferTest.h"
 #include "game/shop/draws/LuckyDrawWindow.h"
 #include "game/shop/draws/TreasureCardWindow.h"
+#include "game/shop/recharge/RechargeManager.h"
 
 namespace game {
 namespace {
@@ -79,14 +80,15 @@ TEST_F(PrizeDrawsTest, AWheelBoxPaysOnceAWeekOnAnyWayOut) {
   Tap("LuckyRewardWindow.onClickCenterBtn");
   Tap("LuckyDrawWindow.onClickBox 0");
   EXPECT_TRUE(Shows("金币x1"));
-  Tap("LuckyDrawWindow.onClickBox 1");
+  // The previewed box has come to the front, so the second is now found first.
+  Tap("LuckyDrawWindow.onClickBox 0");
   Do("close-windows");
   EXPECT_EQ(UserData::GetCoin(), 2);
 
   PassTo({2030, 6, 3, 1});
   Open("LuckyDrawWindow");
   EXPECT_TRUE(Shows("0/10"));
-  Tap("LuckyDrawWindow.onClickBox 0");
+  Tap("LuckyDrawWindow.onClickBox 4");
   EXPECT_TRUE(Shows("x77"));
 }
 
@@ -113,17 +115,18 @@ TEST_F(PrizeDrawsTest, EveryGodPackIsBoughtByTaps) {
   for (const CharacterProfession god : gods) {
     UserData::SetHeroUnlock(god, 1);
     UserData::SetSoldierLevel(god, 1);
-    UserData::SetHeroDebris(god, 0);
   }
+  UserData::SetHeroDebris(GGuanYu, 0);
   Open("GodHeroShopWindow");
   for (int tab = 0; tab < gods.Count(); ++tab) {
     Tap(Str("GodHeroShopWindow.OnClickTab ", tab));
+    const int paid = RechargeManager::Instance().GetTotalRecharge();
     // The first pack sells once, and its button goes.
     for (const int button : {4, 3, 2, 1, 0}) {
       Tap(Str("GodHeroItem.OnClickBuyBtn ", button));
       PayAtCheckout();
     }
-    EXPECT_EQ(UserData::GetHeroDebris(gods[tab]), 3 + 5 + 10 + 28 + 60);
+    EXPECT_EQ(RechargeManager::Instance().GetTotalRecharge() - paid, 30 + 68 + 128 + 328 + 648);
     Tap("GodHeroItem.OnClickFreeBtn");
     for (int level = 50; level < 300; level += 50) {
       EXPECT_EQ(UserData::GetSoldierLevel(gods[tab]), level);
@@ -132,6 +135,7 @@ TEST_F(PrizeDrawsTest, EveryGodPackIsBoughtByTaps) {
     }
     ErrorOf("tap GodHeroItem.OnClickBuyBtn 4");
   }
+  EXPECT_EQ(UserData::GetHeroDebris(GGuanYu), 3 + 5 + 10 + 28 + 60);
   EXPECT_GT(NewbieActivityManager::Instance().GodLotteryOpenTime.Get(), UserData::GetTimeStamp());
 }
 

@@ -28,8 +28,10 @@ constexpr int kFirstOpenDay = 5, kCycleDays = 7, kOpenDays = 3;
 
 ShopItemKey Offset(ShopItemKey key, int steps) { return static_cast<ShopItemKey>(ValueOf(key) + steps); }
 
-CharacterProfession HeroOf(ShopItemKey levelPack) {
-  return ProfessionOf(NumberHelper::ToInteger(Replace(DataShopItem::Row(levelPack)[Column::ExtraID], "A", "")));
+/// The hero whom a pack raises, or whose fragments it leads with.
+CharacterProfession HeroOf(ShopItemKey pack) {
+  const std::string id = DataShopItem::Row(pack).Items(Column::ExtraID).front();
+  return ProfessionOf(NumberHelper::ToInteger(Replace(id, "A", "")));
 }
 
 }  // namespace
@@ -50,7 +52,7 @@ class GodHeroItem final : public Component {
         ParseRewards(Pack()[Column::ExtraType], Pack()[Column::ExtraID], Pack()[Column::ExtraNum]);
     reward1->InitReward(rewards[0]);
     reward2->InitReward(rewards[1]);
-    limitText->SetText(sellsOnce ? "限购一次" : "");
+    limitText->SetActive(sellsOnce);
   }
 
   void InitLevelItem(ShopItemKey itemKey, CharacterProfession hero) {
@@ -58,7 +60,7 @@ class GodHeroItem final : public Component {
     heroIcon->SetSprite(GameEntry::GetSoldierIcon(hero));
     levelText1->SetText(Format("Lv.{0}", UserData::GetSoldierLevel(hero)));
     levelText2->SetText(Format("Lv.{0}", TargetLevel()));
-    limitText->SetText("");
+    limitText->SetActive(false);
   }
 
   void OnClickBuyBtn() {
@@ -132,8 +134,8 @@ class GodHeroShopWindow final : public UIWindowBase {
     const CharacterProfession hero = HeroOf(levelKey);
     const int level = UserData::GetSoldierLevel(hero);
     const bool offersLevel = level < kTopLevel && UserData::GetHeroUnlock(hero) == 1;
-    portrait->SetSprite(GameEntry::GetHeroWindowIcon(hero));
-    heroName->SetText(DataHeroConfig::Row(ValueOf(hero))[HeroConfigType::Name]);
+    portrait->SetSprite(GameEntry::GetHeroWindowIcon(HeroOf(itemKey)));
+    heroName->SetText(DataHeroConfig::Row(ValueOf(HeroOf(itemKey)))[HeroConfigType::Name]);
     FillCells<GodHeroItem>(content, itemobj, kContentPacks + (offersLevel ? 1 : 0), [&](GodHeroItem& row, int index) {
       index < kContentPacks ? row.InitHeroItem(Offset(itemKey, index))
                             : row.InitLevelItem(Offset(levelKey, level / kLevelsPerPack), hero);

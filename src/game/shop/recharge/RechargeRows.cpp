@@ -104,6 +104,7 @@ void DuihuanItem::InitItem(int index, const Ref<RechargeActivityWindow>& window)
   const int held = UserData::GetItemNum(offer[OfferColumn::ItemId]), needed = offer.Int(OfferColumn::ItemNum);
   rewardItem1->InitReward(RewardType::Item, offer[OfferColumn::ItemId], offer[OfferColumn::ItemNum]);
   rewardItem2->InitReward(RewardOfRow(offer));
+  rewardItem2->SetInfoName();
   limitText->SetText(Format("限制次数{0}/{1}次", Recharge().GetKmCount(index), offer[OfferColumn::LimitCount]));
   numText->SetText(Format("<color={2}>{0}/{1}</color>", held, needed, held < needed ? "#FF0000" : "#00FF00"));
   button1->SetActive(RechargeManager::IsExchangeOpen());
