@@ -9,7 +9,8 @@ namespace game {
 namespace {
 
 constexpr auto kHero = CharacterProfession::DW;
-constexpr int kAxe = 1, kBroadAxe = 2, kHalberd = 3, kTwinHalberds = 4, kLastWeapon = 11, kLastLevelled = 29, kLast = 37;
+constexpr int kAxe = 1, kBroadAxe = 2, kHalberd = 3, kTwinHalberds = 4, kLastWeapon = 11, kLastLevelled = 29,
+              kLast = 37;
 
 class Equipment : public VeteranTest {
  protected:
@@ -46,7 +47,8 @@ TEST_F(Equipment, APieceIsWornLevelledAndStagedUpAndStaysOn) {
 }
 
 TEST_F(Equipment, AStageUpWithoutCopiesOrABetterPieceCostsNothing) {
-  const std::map<int, int> copies = {{kAxe, StageUpCopies(kAxe) - 1}, {kTwinHalberds, 99}, {kLastWeapon, 99}, {kLastLevelled, 99}, {kLast, 99}};
+  const std::map<int, int> copies = {
+      {kAxe, StageUpCopies(kAxe) - 1}, {kTwinHalberds, 99}, {kLastWeapon, 99}, {kLastLevelled, 99}, {kLast, 99}};
   OwnOnly(copies);
   const int gems = UserData::GetDiamond();
   for (const auto& [id, count] : copies) {

@@ -141,7 +141,9 @@ TEST_F(Followers, TheCardPickAllowsOneSecondChoice) {
 
 using WarSouls = VeteranTest;
 
-void GrantSouls(int count) { UserData::AddItemByIdAndType("A1008", RewardType::Item, count, OutputWay::Default, false); }
+void GrantSouls(int count) {
+  UserData::AddItemByIdAndType("A1008", RewardType::Item, count, OutputWay::Default, false);
+}
 
 TEST_F(WarSouls, FillTwoSlotsAndAreSpentOnClaiming) {
   Tap("ZhanHun.OnClickReward");

@@ -1,6 +1,7 @@
 #include "game/heroes/roster/AwakenWindow.h"
 
 #include "game/heroes/followers/Soldier.h"
+#include "game/heroes/followers/SoldierMgr.h"
 #include "game/heroes/roster/GrowthSide.h"
 #include "game/heroes/roster/Roster.h"
 #include "game/heroes/skills/HeroSkills.h"
@@ -9,18 +10,6 @@
 
 namespace game {
 namespace {
-
-std::string Percent(float share) { return Str(share * 100, "%"); }
-
-/// "title：description", with the stage's figures in place.
-std::string SkillText(const DataConfigStage::RowType& row) {
-  const auto figures = row.Floats(ConfigStageType::Damage);
-  if (figures.Count() >= 2) {
-    const auto pieces = row.Items(ConfigStageType::SkillInfo, '#');
-    return pieces[0] + Percent(figures[0]) + pieces[1] + Percent(figures[1]) + pieces[2];
-  }
-  return Replace(row[ConfigStageType::SkillInfo], "#", figures[0] < 1 ? Percent(figures[0]) : Str(figures[0]));
-}
 
 std::string UnlockNote(int stage, int unlockStage) {
   if (stage >= unlockStage) return "<color=#99FF13>（已解锁）</color>";
@@ -68,7 +57,8 @@ void AwakenWindow::InitSolider(CharacterProfession follower) {
   before->ShowPower(FollowerPower(follower, level, oldRow));
   after->ShowPower(FollowerPower(follower, level, row));
 
-  const auto text = Split(SkillText(*row) + UnlockNote(stage, row->Int(ConfigStageType::UnLockSkillStage)), "：");
+  const std::string skill = SoldierMgr::GetSkillText(follower, row->Int(ConfigStageType::Stage), 1);
+  const auto text = Split(skill + UnlockNote(stage, row->Int(ConfigStageType::UnLockSkillStage)), "：");
   skillInfoTitle->SetText(text[0]);
   skillInfoText->SetText(text[1]);
 }
