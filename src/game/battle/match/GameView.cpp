@@ -11,6 +11,7 @@
 #include "game/lobby/guide/GameSceneGuid.h"
 #include "game/player/NumberHelper.h"
 #include "game/player/UserData.h"
+#include "game/services/debug/DebugWindow.h"
 #include "game/shell/ApplicationManager.h"
 #include "game/tables/DataManage.h"
 
@@ -56,7 +57,7 @@ void GameView::OnFirstRun() {
   joystick->onDrag.Add([] {
     if (GameSceneGuid::Instance) GameSceneGuid::Instance->SetStartMove();
   });
-  if (skillObjParent) skillObjParent->SetActive(true);
+  if (skillObjParent) skillObjParent->SetActive(DebugWindow::HeroSkillShow);
 }
 
 void GameView::GameWin() {
@@ -77,6 +78,7 @@ void GameView::EndMatch(bool switchCamera) {
 
 void GameView::ShowBattleInfo(const std::string& text) {
   battleInfoText->SetText(text);
+  if (!DebugWindow::DefeatUIShow) return;
   // Or the closing of an earlier banner would cut this one short.
   tween::Kill(battleInfoObj);
   tween::ScaleY(battleInfoObj, 1, kBannerTurn);
@@ -91,11 +93,13 @@ Ref<Node> GameView::TakeNumber(const std::string& path, const Node& unit) {
 }
 
 void GameView::ShowDamage(const Node& unit, float damage, bool isCrit) {
+  if (!DebugWindow::DamageUI) return;
   const Ref<Node> number = TakeNumber(isCrit ? "GameScene/CritDamageUI" : "GameScene/DamageUI", unit);
   number->GetInChildren<DamageUI>()->ShowDamage("-" + NumberHelper::ToStringScientific(damage));
 }
 
 void GameView::ShowAddLife(const Node& unit, float life) {
+  if (!DebugWindow::DamageUI) return;
   TakeNumber("GameScene/AddLifeUI", unit)->GetInChildren<AddLifeUI>()->AddLife(Str("+", CeilToInt(life)));
 }
 

@@ -26,7 +26,7 @@ void GameManager::InitFog() {
   GameData& data = GameData::Instance();
   data.isFinalRound = false;
   data.startBoxWidth = data.boxWidth = kArenaWidth;
-  GameView::Instance->fogOfWarUnit->SetActive(true);
+  GameView::Instance->fogOfWarUnit->SetActive(DebugWindow::FogShow);
   GameView::Instance->fogOfWarUnit->clearSize = Vec2(kUnfoggedWidth);
   const auto row = DataGameData::Row("A");
   gameTime = static_cast<float>(row.Int(GameDataType::GameTime));

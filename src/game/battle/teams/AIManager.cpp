@@ -3,6 +3,7 @@
 #include "game/battle/GameData.h"
 #include "game/lobby/guide/GameSceneGuid.h"
 #include "game/player/UserData.h"
+#include "game/services/debug/DebugWindow.h"
 #include "game/shell/ApplicationManager.h"
 #include "game/tables/MatchTables.h"
 
@@ -77,7 +78,7 @@ Ref<TeamManager> AIManager::AIGetAttackTarget() {
 }
 
 void AIManager::DecideApproach() {
-  if (IsTutorial()) return ChangeState(EnemyState::Attack);
+  if (IsTutorial() || !DebugWindow::FleeProb) return ChangeState(EnemyState::Attack);
   if (AIMinTeamManger.empty()) return ChangeState(EnemyState::Flee);
   if (GetIsOut()) return ChangeState(EnemyState::Patrol);
   const bool attacks =
@@ -100,7 +101,7 @@ float AIManager::AttackChance(TeamManager& prey) {
 void AIManager::DecideEngagement() {
   if (IsTutorial() || !rethink.IsDue(kRethinkSeconds)) return;
   // Leaving the fight drops the target, so a team that loses heart ends up on patrol, and decides afresh from there.
-  if (attackTarget && LosesHeart(*attackTarget)) ChangeState(EnemyState::Flee);
+  if (DebugWindow::FleeProb && attackTarget && LosesHeart(*attackTarget)) ChangeState(EnemyState::Flee);
   if (!attackTarget || GivesUp(*attackTarget) || GetIsOut()) ChangeState(EnemyState::Patrol);
 }
 
@@ -120,7 +121,7 @@ bool AIManager::GivesUp(TeamManager& enemy) {
 
 void AIManager::DecideEscape() {
   if (!rethink.IsDue(kRethinkSeconds)) return;
-  if (GameData::Instance().isFinalRound) return ChangeState(EnemyState::Attack);
+  if (GameData::Instance().isFinalRound || !DebugWindow::FleeProb) return ChangeState(EnemyState::Attack);
   if (!byAttackTarget) return;
   const float own = GetFightingCapacity(), theirs = byAttackTarget->GetFightingCapacity();
   if (Roll(ChanceOrLast(turnByPower, [=](const auto& band) { return own < band[0] * theirs; }))) {

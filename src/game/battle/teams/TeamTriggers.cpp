@@ -2,6 +2,7 @@
 
 #include "engine/render/WorldGraphics.h"
 #include "game/battle/units/Character.h"
+#include "game/services/debug/DebugWindow.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void RecruitCharacterTrigger::Bind(Binder& bind) { BIND_FIELDS(collider, project
 
 void RecruitCharacterTrigger::OnCreated() { teamManager = GetNode().GetInParent<TeamManager>(); }
 
-void RecruitCharacterTrigger::OnFirstRun() { projector->SetActive(true); }
+void RecruitCharacterTrigger::OnFirstRun() { projector->SetActive(DebugWindow::RecruitUI); }
 
 void RecruitCharacterTrigger::SetSize(float radius) {
   collider->SetRadius(radius);

@@ -2,7 +2,7 @@
 
 #include "game/battle/GameData.h"
 #include "game/battle/skills/SkillBtn.h"
-#include "game/battle/teams/TeamManager.h"
+#include "game/battle/teams/PlayerManager.h"
 #include "game/lobby/guide/GuidMask.h"
 #include "game/player/records/SharedRecords.h"
 
@@ -12,6 +12,8 @@ namespace {
 constexpr float kOverlayDelay = 2;
 
 Ref<Node> UsableSkillButton() {
+  // Only a hero casts skills.
+  if (!PlayerManager::Instance || !PlayerManager::Instance->heroCharacter) return {};
   for (const auto& button : Scenes::Root().GetAllInChildren<SkillBtn>()) {
     if (button->IsRunning() && button->skillID != 0) return button->GetNode();
   }
@@ -35,7 +37,7 @@ void GameSceneGuid::StartGuid() {
 
 // Without its button the guide could never end.
 void GameSceneGuid::OnFrame() {
-  if (isGuiding && !(eventPermeate->target && eventPermeate->target->IsActiveInHierarchy())) Stop();
+  if (isGuiding && !UsableSkillButton()) Stop();
 }
 
 void GameSceneGuid::SetMaskObj(Ref<Node> target) { eventPermeate->target = std::move(target); }

@@ -1,0 +1,196 @@
+#include "engine/audio/Audio.h"
+#include "engine/ui/InputField.h"
+#include "game/player/UserData.h"
+#include "game/player/records/SharedRecords.h"
+#include "game/services/ServicesTest.h"
+#include "game/services/account/BadWordFilter.h"
+#include "game/services/debug/DebugWindow.h"
+#include "game/shell/ApplicationManager.h"
+#include "game/shell/windows/UIManager.h"
+#include "game/tables/MatchTables.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class Account : public ServicesTest {
+ protected:
+  void OpenSettings() {
+    Do("close-windows");
+    Do("tap LevelSceneBtn.OnClickSetting");
+  }
+
+  void LogIn(const std::string& account) {
+    Do("show SettingWindow");
+    Do("callback OnWeiLoginSuccess " + account);
+  }
+
+  void AwaitBoot() {
+    Do("until scene MainScene 10");
+    Do("until scene LevelScene 20");
+    Do("wait 1");
+    Do("close-windows");
+  }
+
+  static void Fill(const std::string& window, int index, const std::string& text) {
+    UIManager::GetUI(window)->GetNode().GetAllInChildren<InputField>()[index]->SetText(text);
+  }
+};
+
+TEST_F(Account, SettingsAreDrawnOnOpeningAndOutliveARestart) {
+  OpenSettings();
+  Do("tap SettingWindow.OnClickMusic");
+  Do("tap SettingWindow.OnClickQuality");
+  Restart();
+  Do("until scene LevelScene 20");
+  Do("wait 1");
+  EXPECT_EQ(Audio::MusicVolume(), 0);
+  EXPECT_EQ(Audio::EffectVolume(), 1);
+  OpenSettings();
+  EXPECT_THAT(Texts("SettingWindow"), IsSupersetOf({"关闭", "开启", "超清", "微信登录"}));
+  Do("tap SettingWindow.OnClickQuality");
+  EXPECT_EQ(saved::GameQuality().Get(), 1);
+}
+
+TEST_F(Account, AGuestKeepsItsProgressAndTwoAccountsKeepTheirOwn) {
+  const int stars = UserData::GetScore();
+  OpenSettings();
+  Do("tap SettingWindow.OnClickAccount");
+  AwaitBoot();
+  const std::string first = Server().openKey;
+  EXPECT_EQ(Do("get UserName UserId"), Json(first));
+  EXPECT_EQ(UserData::GetScore(), stars);
+  UserData::SetCoin(1234);
+
+  LogIn("second");
+  AwaitBoot();
+  EXPECT_EQ(UserData::GetScore(), 0);
+  UserData::SetCoin(77);
+
+  LogIn(first);
+  AwaitBoot();
+  EXPECT_EQ(UserData::GetScore(), stars);
+  EXPECT_EQ(UserData::GetCoin(), 1234);
+  EXPECT_EQ(UserData::GetUserName(), "常胜将军");
+
+  LogIn("second");
+  AwaitBoot();
+  Restart();
+  AwaitBoot();
+  EXPECT_EQ(UserData::GetCoin(), 77);
+  LogIn("second");
+  EXPECT_TRUE(Shows("登录相同账号"));
+}
+
+TEST_F(Account, AFailedSwitchKeepsTheGuestAndOverwritesNothing) {
+  const std::string guest = Server().openKey;
+  const int stars = UserData::GetScore();
+  for (const std::string route : {"get_data_by_keys_url", "get_all_data_url"}) {
+    for (const char* fault : {"down", "garbage"}) {
+      Do(Str("server ", route, " ", fault));
+      LogIn("other");
+      Do("wait 3");
+      Do("server " + route + " ok");
+    }
+  }
+  EXPECT_THAT(Sent("save_data_url"), IsEmpty());
+  Do("server save_data_url refuse");
+  LogIn("other");
+  Do("wait 5");
+  EXPECT_EQ(Sent("save_data_url").Count(), 1);
+  EXPECT_EQ(Server().openKey, guest);
+  EXPECT_EQ(UserData::GetScore(), stars);
+}
+
+TEST_F(Account, ARefusedSearchDoesNotCountAsAnEmptyAccount) {
+  Server().UpLoadAllData("other");
+  const int stars = UserData::GetScore();
+  saved::GameStar().Set(7);
+  Do("server get_data_by_keys_url refuse");
+  LogIn("other");
+  AwaitBoot();
+  EXPECT_EQ(UserData::GetScore(), stars);
+}
+
+TEST_F(Account, AFailedUploadIsRetriedOneAtATimeUntilTheSwitchCompletes) {
+  Do("server save_data_url down");
+  LogIn("other");
+  Do("wait 7");
+  EXPECT_EQ(Sent("save_data_url").Count(), 4);
+  Do("server save_data_url ok");
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "other");
+}
+
+TEST_F(Account, TheFirstNameCannotBeSkippedAndMustPassTheFilter) {
+  Do("set Guid isRename bool false");
+  Do("tap Main.OnClickName");
+  ErrorOf("tap PlayerNameWindow.OnClickClose");
+  for (const char* name : {"  ", "\u3000", "我是 官 方", "FuCk", "a.com", "ABCD", "好！！！！"}) {
+    Fill("PlayerNameWindow", 0, name);
+    Do("tap PlayerNameWindow.OnClikRename");
+    EXPECT_EQ(UserData::GetUserName(), "常胜将军") << name;
+  }
+  Fill("PlayerNameWindow", 0, " 小 霸王 ");
+  Do("tap PlayerNameWindow.OnClikRename");
+  EXPECT_THAT(Texts("Main"), Contains("小霸王"));
+  Do("tap Main.OnClickName");
+  Do("tap PlayerNameWindow.OnClickClose");
+
+  for (int row = 1; row <= DataConfigName::RowCount(); ++row) {
+    const std::string proposal = DataConfigName::Row(row)[ConfigNameType::Name1];
+    EXPECT_THAT(BadWordFilter::Search(proposal, BadWordFilter::Sources()), IsEmpty()) << proposal;
+  }
+}
+
+TEST_F(Account, OnlyAMatchedAdultPassesTheRealNameCheck) {
+  const DateTime adultToday = UserData::GetDateTime().AddMonths(-18 * 12);
+  const struct {
+    std::string result, birthday, tip;
+  } cases[] = {{"1", "19900101", "实名认证失败"},
+               {"0", "1990011", "实名认证失败"},
+               {"0", "19901301", "实名认证失败"},
+               {"0", adultToday.AddDays(1).ToString("yyyyMMdd"), "未成年不能进入游戏"},
+               {"0", adultToday.ToString("yyyyMMdd"), "实名认证成功"}};
+  Do("show CertificationWindow");
+  Fill("CertificationWindow", 0, "张三");
+  Fill("CertificationWindow", 1, "110101");
+  for (const auto& each : cases) {
+    EXPECT_FALSE(saved::Certification().Get());
+    const Json data =
+        Json::Object({{"result", each.result}, {"sex", "男"}, {"birthday", each.birthday}, {"address", "许都"}});
+    Do("wait 3");
+    Do("server id_check reply " + Json::Object({{"code", 200}, {"data", data}}).Dump());
+    Do("tap CertificationWindow.OnClickCertificationBtn");
+    EXPECT_TRUE(Shows(each.tip)) << each.birthday;
+  }
+  EXPECT_TRUE(saved::Certification().Get());
+}
+
+TEST_F(Account, TheDevelopersTuningCountsOnlyOutsideRelease) {
+  Do("show DebugWindow");
+  Fill("DebugWindow", 2, "0");
+  Fill("DebugWindow", 3, "many");
+  EXPECT_EQ(DebugWindow::getTeamNum(12), 12);
+  ApplicationManager::appMode = AppMode::Developing;
+  EXPECT_EQ(DebugWindow::getTeamNum(12), 1);
+  EXPECT_EQ(DebugWindow::getSoldierNum(90), 50);
+}
+
+TEST_F(Account, MidnightRenewsTheDailyCounters) {
+  // The tick runs only from a boot to the first change of scene.
+  Restart();
+  AwaitBoot();
+  const std::string today = UserData::GetDay();
+  saved::TodayLifeBuyCount().Set(3);
+  Do("clock +86400");
+  Do("wait 3");
+  EXPECT_NE(saved::RefreshDay().Get(), today);
+  EXPECT_EQ(saved::TodayLifeBuyCount().Get(), 0);
+}
+
+}  // namespace
+}  // namespace game
