@@ -112,15 +112,18 @@ Json Ranked(List<Json> rows, const Json& playerRows, const std::string& field) {
   return OkWith(board);
 }
 
+/// Each season has a board of its own.
+std::string ArenaSeason() { return "arena/" + DateTime::Now().ToString("yyyy-MM"); }
+
 Json KeepRankRow(Store& store, const Json& row) { return KeepRow(store, "ranks", row); }
-Json KeepArenaRow(Store& store, const Json& row) { return KeepRow(store, "arena", row); }
+Json KeepArenaRow(Store& store, const Json& row) { return KeepRow(store, ArenaSeason(), row); }
 
 Json RankBoard(Store& store, const Json& request) {
   return Ranked(RankRivals(), store.Get("ranks"), request["phoneType"].AsString());
 }
 
 Json ArenaBoard(Store& store, const Json& request) {
-  return Ranked(ArenaRivals(), store.Get("arena"), request["phoneType"].AsString());
+  return Ranked(ArenaRivals(), store.Get(ArenaSeason()), request["phoneType"].AsString());
 }
 
 Json RedeemCode(Store& store, const Json& request) {

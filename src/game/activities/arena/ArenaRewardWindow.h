@@ -1,13 +1,14 @@
 #pragma once
 
-#include "game/shell/windows/UIWindowBase.h"
+#include "game/shop/pass/PassWindow.h"
 
 namespace game {
 
 /// The reward track of the arena season.
-class ArenaRewardWindow final : public UIWindowBase {
- public:
-  void RefreshProgress() {}  // TODO:
+class ArenaRewardWindow final : public PassWindow {
+  PassSeason MakeSeason() const override;
+  void onClickBuyBtn() override;
+  void BuyLevel() override;
 };
 
 }  // namespace game

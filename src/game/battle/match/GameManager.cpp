@@ -7,6 +7,7 @@
 #include "game/battle/match/CameraMovement.h"
 #include "game/battle/match/GameView.h"
 #include "game/battle/skills/SkillSystem.h"
+#include "game/battle/teams/Dice.h"
 #include "game/battle/teams/TeamManager.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
@@ -35,12 +36,6 @@ const List<CharacterProfession> kCrowdKinds = {ZuiHan, DaMa, XiongHaiZi, ChuShi,
 const List<CharacterProfession> kMeleeKinds = {ZuiHan, DaMa, ChuShi, XiongHaiZi, Giant};
 
 int GetRandomIndex(const List<int>& weights) { return std::max(DrawWeighted(weights), 0); }
-
-List<Ref<Node>> RandomSort(const List<Ref<Node>>& items) {
-  List<Ref<Node>> sorted;
-  for (const Ref<Node>& item : items) sorted.insert(sorted.begin() + Random::Int(0, sorted.Count() + 1), item);
-  return sorted;
-}
 
 int EasedLineUp(int row) {
   return std::max(row + UserData::GetAITeamDifficulty(), CeilToInt(kEasiestLineUp * static_cast<float>(row)));

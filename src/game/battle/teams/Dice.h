@@ -7,6 +7,13 @@ namespace game {
 /// One draw against a chance per mille.
 inline bool Roll(float perMille) { return static_cast<float>(Random::Int(0, 1000)) < perMille; }
 
+template <class T>
+List<T> RandomSort(const List<T>& items) {
+  List<T> sorted;
+  for (const T& item : items) sorted.insert(sorted.begin() + Random::Int(0, sorted.Count() + 1), item);
+  return sorted;
+}
+
 /// Lets something happen at most once in a while, by game time.
 class Throttle {
  public:

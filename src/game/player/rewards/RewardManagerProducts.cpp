@@ -1,5 +1,6 @@
 // What the shop's products give.
 
+#include "game/activities/arena/ArenaManager.h"
 #include "game/activities/arena/ArenaRewardWindow.h"
 #include "game/activities/merge/ActivityMergeWindow.h"
 #include "game/activities/tasks/NewbieActivityManager.h"
@@ -175,6 +176,7 @@ void RewardManager::BuyZhlSuccess() {
 
 void RewardManager::BuyBwzlSuccess() {
   UIManager::CloseUIWindow("ArenaBuyWindow");
+  if (GameData::Instance().initGameTime) ArenaManager::Instance().RenewSeason();
   saved::ArenaPassBought().Set(true);
   if (const auto track = UIManager::GetUI<ArenaRewardWindow>()) track->RefreshProgress();
 }

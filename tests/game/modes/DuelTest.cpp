@@ -1,0 +1,174 @@
+#include "game/battle/GameData.h"
+#include "game/modes/duel/BattleObj.h"
+#include "game/modes/duel/BattleResultWindows.h"
+#include "game/modes/duel/BattleScene.h"
+#include "game/modes/duel/DuelTeams.h"
+#include "game/player/UserData.h"
+#include "game/player/records/SharedRecords.h"
+#include "game/services/ServicesTest.h"
+#include "game/shell/windows/UIManager.h"
+#include "game/tables/DataManage.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+class DuelTest : public ServicesTest {
+ protected:
+  DuelTest() : ServicesTest({}) {}
+
+  static Json StoredOpponents() {
+    Json teams = Json::Array();
+    for (const BattleTeam& team : Opponents::LoadAll()) teams.Add(team.ToJson());
+    return teams;
+  }
+
+  void AwaitResult() {
+    ASSERT_TRUE(driver.RunUntil([] { return !UIManager::OpenWindows().empty() && saved::IsRefreshTeam().Get(); }, 60));
+    saved::IsRefreshTeam().Set(false);
+  }
+};
+
+TEST_F(DuelTest, StreaksDecideTheStagesAndStagesTheLevels) {
+  struct Case {
+    int losses, wins, level;
+    std::set<std::string> stages;
+  };
+  const std::set<std::string> mixed{"AAB", "ABB", "ABC", "BBC", "BCC"};
+  const std::map<std::string, std::pair<int, int>> offsets{{"A", {2, 3}}, {"B", {-2, 1}}, {"C", {-4, -3}}};
+  saved::DuelLevel().Set(50);
+  for (const Case& each : List<Case>{{6, 0, 49, {"BBC", "BCC"}},
+                                     {3, 0, 50, {"BBC", "BCC"}},
+                                     {2, 7, 50, mixed},
+                                     {0, 2, 50, mixed},
+                                     {0, 3, 50, {"ABB", "ABC"}},
+                                     {0, 9, 50, {"AAB", "ABB"}},
+                                     {0, 10, 50, {"AAA"}}}) {
+    saved::LosingStreak().Set(each.losses);
+    saved::WinningStreak().Set(each.wins);
+    std::set<std::string> seen;
+    for (int draw = 0; draw < 100; ++draw) {
+      std::string stages;
+      for (const BattleTeam& team : Opponents::ResetHero()) {
+        stages += team.stage;
+        const auto [least, most] = offsets.at(team.stage);
+        ASSERT_THAT(team.levelId - each.level, AllOf(Ge(least), Le(most)));
+      }
+      seen.insert(stages);
+    }
+    EXPECT_EQ(seen, each.stages) << each.losses << " losses, " << each.wins << " wins";
+  }
+}
+
+TEST_F(DuelTest, OpponentsStayUntilTheyAreRefreshedOrDamaged) {
+  // Each run would otherwise draw the same numbers.
+  std::uint64_t seed = 100;
+  const auto reopen = [&] {
+    Restart();
+    Do("until scene LevelScene 20");
+    Random::Seed(++seed);
+    UIManager::OpenUIWindow("BattleWindow");
+    return StoredOpponents();
+  };
+  const Json first = reopen();
+  ASSERT_EQ(first.Count(), 3);
+  saved::FreeRandomTeam().Set(true);
+  EXPECT_EQ(reopen(), first);
+
+  Do("wait 1");
+  Do("tap BattleWindow.RandomTeamCallback");
+  const Json second = StoredOpponents();
+  EXPECT_NE(second, first);
+  Do("tap BattleWindow.OnClickRandomTeam");
+  EXPECT_NE(StoredOpponents(), second);
+
+  RecordManager::SaveRecord("BattleInfo", "team2", Json(first[0]).Set("heroId", List<int>{99}).Dump());
+  EXPECT_EQ(reopen().Count(), 3);
+}
+
+TEST_F(DuelTest, WithoutAnOpponentOrByThePauseMenuItEndsWithNoResult) {
+  Do("change-scene BattleScene");
+  Do("wait 1");
+  Do("until scene LevelScene 20");
+
+  Do("enter duel");
+  Do("tap BattleScene.OnClickPause");
+  Do("wait 30");
+  Do("tap BattleScene.OnClickExitGame");
+  Do("until scene LevelScene 20");
+  EXPECT_EQ(saved::LosingStreak().Get() + saved::WinningStreak().Get(), 0);
+  EXPECT_FALSE(saved::IsRefreshTeam().Get());
+}
+
+TEST_F(DuelTest, EveryHeroCanFinishADuelAlone) {
+  for (int hero = kFirstHero; hero <= ValueOf(CharacterProfession::GGuanYu); ++hero) {
+    LineUp::Save({hero, -1, -1, -1, -1});
+    saved::DuelLevel().Set(12);
+    Do("enter duel");
+    AwaitResult();
+    EXPECT_EQ(saved::LosingStreak().Get(), 0) << hero;
+  }
+}
+
+TEST_F(DuelTest, TheSixthLossInARowLowersTheLevel) {
+  saved::MyTeamHero().Reset();
+  saved::DuelLevel().Set(6);
+  saved::LosingStreak().Set(4);
+  for (const int level : {6, 5, 5}) {
+    Do("enter duel");
+    AwaitResult();
+    EXPECT_EQ(saved::DuelLevel().Get(), level);
+  }
+}
+
+TEST_F(DuelTest, AShotStillLandsOnAUnitThatHasJustFallen) {
+  Do("enter duel");
+  const auto victim = BattleScene::Instance->Side(false).front();
+  Pools::Take("FX/Skill_new/simayi/vfx_SiMaYi_dandao_01")
+      ->GetOrAdd<ShootMoveBattle>()
+      ->InitShoot(victim, 7, "FX/Attack/jian_boom");
+  EXPECT_TRUE(victim->BeAttack(victim->heroLife));
+  EXPECT_FALSE(BattleScene::Instance->Side(false).Contains(victim));
+  Do("wait 1");
+  EXPECT_EQ(victim->heroLife, -7);
+  Do("wait 0.3");
+  EXPECT_FALSE(victim);
+}
+
+TEST_F(DuelTest, TheLobbyPaysWhatTheOtherResultsPromise) {
+  struct Case {
+    bool hasWon;
+    int type;
+    const char* button;
+    int gems;
+  };
+  for (const Case& each : List<Case>{{true, 3, "BattleWinWindow.OnClickOk", 30},
+                                     {true, 3, "BattleWinWindow.OnClickVideoBtn", 60},
+                                     {false, 3, "BattleLoseWindow.OnClickOk", 20},
+                                     {false, 3, "BattleLoseWindow.OnClickVideoBtn", 40},
+                                     {false, 2, "BattleLoseWindow.OnClickOk", 0}}) {
+    const int before = UserData::GetDiamond();
+    each.hasWon ? UIManager::OpenOrGet<BattleWinWindow>()->InitType(each.type)
+                : UIManager::OpenOrGet<BattleLoseWindow>()->InitType(each.type);
+    Do(Str("tap ", each.button));
+    Do("wait 8");
+    Do("close-windows");
+    EXPECT_EQ(UserData::GetDiamond() - before, each.gems) << each.button;
+  }
+}
+
+TEST_F(DuelTest, TheLobbyPageSellsNewOpponents) {
+  Do("set BattleInfo UnLock bool true");
+  const auto canvas = Prefab::FromText(R"(<Canvas><Include src="UI/LevelScene/BattlePage"/></Canvas>)").Instantiate();
+  Do("frames 2");
+  const Json first = StoredOpponents();
+  EXPECT_EQ(first[0]["heroId"].Count(), 5);
+  const int diamonds = UserData::GetDiamond();
+  Do("tap LevelSceneBattle.OnClickRandomTeam");
+  EXPECT_EQ(UserData::GetDiamond(), diamonds - 20);
+  EXPECT_NE(StoredOpponents(), first);
+}
+
+}  // namespace
+}  // namespace game
