@@ -27,7 +27,7 @@ class DuelJourneyTest : public ServicesTest, public WithParamInterface<bool> {
 
 TEST_P(DuelJourneyTest, ALineUpWinsOneDuelAndLosesTheNext) {
   Do("tap Main.OnClickBattle");
-  EXPECT_THAT(Texts(), Contains("剩余3次"));
+  EXPECT_THAT(Texts("ArenaWindow"), IsSupersetOf({"剩余3次", "常胜将军"}));
   Do("tap ArenaWindow.OnClickFreeBtn");
   Do("tap ChallengeObj.OnClickBattle 0");
   EXPECT_TRUE(Shows("没有上阵武将"));

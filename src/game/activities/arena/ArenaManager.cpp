@@ -121,7 +121,6 @@ void ArenaManager::RenewSeason() {
   saved::LosingStreak().Reset();
   saved::WinningStreak().Reset();
   saved::IsRefreshTeam().Set(true);
-  myRank.cupNum = 0;
 }
 
 }  // namespace game

@@ -56,6 +56,7 @@ void ArenaWindow::OnOpen() {
     Arena().InitOldRankData();
   }
   FillBoard();
+  Arena().RefreshMyRankInfo();
   RefreshMyItem();
   RefreshNum();
   RefreshProgress();
