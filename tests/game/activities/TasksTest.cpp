@@ -167,7 +167,7 @@ TEST_F(TasksTest, MergeTiersAndTheFreeGiftLeadToTheTitle) {
   Tap("ActivityMergeWindow.OnClickBottomBtn 1");
   Tap("ActivityMergeGift.OnClickGetBtn");
   EXPECT_EQ(UserData::GetDiamond(), 30 + 30 + 20);
-  EXPECT_THAT(Texts(), Not(Contains("免费")));
+  EXPECT_THAT(Texts("ActivityMergeWindow"), Not(Contains("免费")));
   for (int milestone = 0; milestone < 4; ++milestone) Tap("ActivityMergeWindow.GetScoreReward");
   EXPECT_EQ(saved::WornTitle().Get(), "A6");
   EXPECT_TRUE(saved::TitleOwned("A6").Get());

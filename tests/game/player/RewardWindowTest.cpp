@@ -35,14 +35,14 @@ TEST_F(RewardWindowTest, ShowsWhatItGrantsAndNothingOfTheTimeBefore) {
 TEST_F(RewardWindowTest, ATipStaysForThreeSecondsOrUntilTheNextPress) {
   Do("show RewardWindow");
   Do("wait 1");
-  Do("tap RewardItem.OnClickItem 2");
+  Do("tap parent/ClipPlayer/cell 2");
   Do("wait 2.5");
   EXPECT_THAT(Texts("ItemTipsWindow"), IsSupersetOf({"赵云", "205"}));
   Do("wait 0.5");
   EXPECT_FALSE(UIManager::GetUI<ItemTipsWindow>());
 
-  Do("tap RewardItem.OnClickItem 2");
-  Do("tap RewardItem.OnClickItem 1");
+  Do("tap parent/ClipPlayer/cell 2");
+  Do("tap parent/ClipPlayer/cell 1");
   EXPECT_THAT(Texts("ItemTipsWindow"), testing::Contains("钻石"));
   Do("tap 5 5");
   EXPECT_FALSE(UIManager::GetUI<ItemTipsWindow>());

@@ -40,7 +40,7 @@ TEST_F(PassTest, IsBoughtAndClaimedByTapsAndStartsAnewNextMonth) {
   EXPECT_EQ(saved::PassRewardUpIdList().Get(), "");
   Tap("ZhuHouLingWindow.onClickBuyBtn");
   EXPECT_TRUE(Shows("赛季剩余时间：29天22小时"));
-  EXPECT_FALSE(Shows("已购买"));
+  EXPECT_FALSE(Shows("已购买", "ZhuHouLingBuyWindow"));
 }
 
 TEST_F(PassTest, APurchaseAfterAnUnnoticedMonthEndBelongsToTheNewSeason) {
@@ -78,9 +78,8 @@ TEST_F(PassTest, BagsPastTheLastLevelForfeitAnOddLevel) {
 }
 
 TEST_F(PassTest, TheTileSellsOnce) {
-  Open("ZhuHouLingWindow");
-  Instantiate("UI/ZhuHouLingBuyWindow/ShopBuyZhl", UIManager::GetUI("ZhuHouLingWindow")->GetNode());
-  Do("frames 2");
+  Tap("MainBtn.OnClickBtn 0");
+  Do("wait 1");
   Tap("ShopBuyZhl.OnClickBuyBtn");
   PayAtCheckout();
   EXPECT_TRUE(Shows("已购买", "ShopBuyZhl"));

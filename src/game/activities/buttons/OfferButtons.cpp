@@ -1,7 +1,7 @@
 #include "game/activities/buttons/FuncBtn.h"
 #include "game/services/analytics/SensorsManager.h"
 #include "game/shell/windows/UIManager.h"
-#include "game/shop/gifts/FreeGifts.h"
+#include "game/shop/gifts/GiftClaims.h"
 
 // The buttons of the gift offers, which also start those offers.
 
@@ -43,7 +43,7 @@ class DayGiftBtn final : public FuncBtn {
  public:
   DayGiftBtn() : FuncBtn(FuncEnum::DayGift, "ShopDayGiftWindow") {}
 
-  void RefreshBtn() override { SetActive(IsCandidate() && HasPackLeft()); }
+  void RefreshBtn() override { SetActive(IsCandidate() && NextDayPack()); }
 
   void OnClickButton() override {
     FuncBtn::OnClickButton();
@@ -57,14 +57,6 @@ class DayGiftBtn final : public FuncBtn {
     const auto isBought = [](ShopItemKey product) { return saved::Bought(product).Get(); };
     return UserData::GetTotalLoginDay() > 2 ||
            std::ranges::any_of(std::array{BuyFirst1, BuyXinshou1, BuyGrow1}, isBought);
-  }
-
-  // Whoever bought the third pack on an earlier day is offered the set one step up.
-  static bool HasPackLeft() {
-    const auto isLeft = [](ShopItemKey pack) { return saved::LastBuyDay(pack).Get() != UserData::GetDay(); };
-    const bool isSteppedUp = !saved::LastBuyDay(BuyDayGiftzy3).Get().empty() && isLeft(BuyDayGiftzy3);
-    return std::ranges::any_of(std::array{BuyDayGiftzy2, BuyDayGiftzy3, isSteppedUp ? BuyDayGiftzy4 : BuyDayGiftzy1},
-                               isLeft);
   }
 };
 

@@ -10,6 +10,9 @@ enum class ChestTyep;
 
 /// Hands the player what a payment or a watched video is worth, and marks it as had.
 struct RewardManager {
+  /// The coins of the shop's video, in matches' base pay.
+  static constexpr float kLeastAdGold = 1.5F, kMostAdGold = 2.5F;
+
   // Through the lobby's flying tokens, or at once where there is no lobby.
   static void CreditCoins(double amount, OutputWay way);
   static void CreditDiamonds(int amount, OutputWay way);

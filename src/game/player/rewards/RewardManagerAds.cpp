@@ -26,8 +26,6 @@ namespace game {
 namespace {
 
 constexpr int kFewestChestDiamonds = 50, kMostChestDiamonds = 99;
-/// In matches' base pay.
-constexpr float kLeastAdGold = 1.5F, kMostAdGold = 2.5F;
 constexpr int kAdDiamonds = 20, kAdLife = 10, kFreeGoldFollowers = 8;
 constexpr int kAdCooldown = 180, kCardBagAdCooldown = 300, kFreeChestCooldown = 12 * 3600;
 constexpr int kSigninDays = 28, kDaysInWeek = 7;

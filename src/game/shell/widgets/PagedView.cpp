@@ -11,6 +11,8 @@ constexpr float kDragUnit = 0.125F;
 
 }  // namespace
 
+REGISTER_COMPONENT(PagedView);
+
 void PagedView::Bind(Binder& bind) { BIND_PROPERTIES(m_dragNum); }
 
 void PagedView::OnCreated() {

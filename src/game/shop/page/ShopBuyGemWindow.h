@@ -4,10 +4,18 @@
 
 namespace game {
 
-/// Offers the pack that covers a lack of diamonds.
+/// Offers the smallest diamond pack that covers what the player lacks.
 class ShopBuyGemWindow final : public UIWindowBase {
  public:
-  void InitUI(int /*needNum*/) {}  // TODO:
+  void Bind(Binder& bind) override;
+  void InitUI(int needNum);
+  void OnClickBuyBtn();
+
+ private:
+  Ref<Text> numText, extrText, priceText;
+  Ref<Image> icon;
+  Ref<Node> extrObj;
+  int shopId = 0;
 };
 
 }  // namespace game
