@@ -64,9 +64,11 @@ void SettingWindow::OnOpen() {
   versionText->SetText("当前版本号：v" + Params::AppVersion);
   didText->SetPlainText("Did:" + PublisherSdk::GetDeviceId());
   qqText->SetText("客服QQ：" + Params::Contact_QQ);
-  emailRed->SetActive(EmailManager::Instance().GetEmailRed());
+  RefreshEmailRed();
   InitUI();
 }
+
+void SettingWindow::RefreshEmailRed() { emailRed->SetActive(EmailManager::Instance().GetEmailRed()); }
 
 void SettingWindow::InitUI() {
   SetBtnState(musicBg, musicText, kMusicVolume.Get() > 0);

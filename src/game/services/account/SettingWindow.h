@@ -13,6 +13,7 @@ class SettingWindow final : public UIWindowBase {
   void OnCreated() override;
   void OnOpen() override;
   void InitUI();
+  void RefreshEmailRed();
 
   void OnClickMusic();
   void OnClickSound();

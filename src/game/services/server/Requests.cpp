@@ -165,7 +165,13 @@ void ServerData::RequestLoginId(const std::string& playerId, const std::string& 
         .onFailure = Answer(callback, std::string(), std::string(), kLoginFailedCode)});
 }
 
-void ServerData::RequestEmailList() { Post(Params::email_list, PlayerBody(), Named("RequestEmailList", ReadMails)); }
+void ServerData::RequestEmailList() {
+  // The account may have been switched by the time of the reply.
+  const auto read = [this, asker = openKey](const Json& reply) {
+    return asker == openKey ? ReadMails(reply) : nullptr;
+  };
+  Post(Params::email_list, PlayerBody(), Named("RequestEmailList", read));
+}
 
 void ServerData::RequestReadEmail(const std::string& emailId) {
   Post(Params::email_read, PlayerBody().Set("email_id", emailId), Named("RequestReadEmail"));

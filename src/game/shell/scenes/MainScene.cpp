@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/activities/arena/ArenaManager.h"
+#include "game/activities/mail/EmailManager.h"
 #include "game/activities/ranks/RankManager.h"
 #include "game/activities/tasks/NewbieActivityManager.h"
 #include "game/heroes/equipment/EquipData.h"
@@ -35,6 +36,7 @@ void DropPlayerSingletons() {
   NewbieActivityManager::DropInstance();
   RankManager::DropInstance();
   ArenaManager::DropInstance();
+  EmailManager::DropInstance();
 }
 
 }  // namespace
