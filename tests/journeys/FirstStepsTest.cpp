@@ -118,6 +118,20 @@ TEST_F(FirstSteps, TheDefenceGuideEndsByItselfAndTheHeroSkillComesNext) {
   EXPECT_FALSE(IsMasked());
 }
 
+TEST_F(FirstSteps, TheShopsOpeningLeadsToOneFreeCardBag) {
+  Do("preset veteran");
+  saved::ShopUnlocked().Set(false);
+  Restart();
+  AwaitLobby();
+  Do("tap UnlockFunctionWindow.OnClickClose");
+  Do("wait 3");
+  EXPECT_TRUE(IsMasked());
+  Do("tap shop_free_btn");
+  EXPECT_FALSE(IsMasked());
+  Do("close-windows");
+  ErrorOf("tap shop_free_btn");
+}
+
 TEST_F(FirstSteps, TheSkillGuideWaitsForAMatchWithASkillButton) {
   Do("preset veteran");
   saved::SkillButtonGuided().Set(false);
