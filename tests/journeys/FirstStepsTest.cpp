@@ -123,7 +123,7 @@ TEST_F(FirstSteps, TheShopsOpeningLeadsToOneFreeCardBag) {
   saved::ShopUnlocked().Set(false);
   Restart();
   AwaitLobby();
-  Do("tap UnlockFunctionWindow.OnClickClose");
+  Do("tap UnlockFunctionWindow.OnClickCloseBtn");
   Do("wait 3");
   EXPECT_TRUE(IsMasked());
   Do("tap shop_free_btn");

@@ -29,10 +29,6 @@ bool IsUsable(const Ref<Node>& control) {
   return !button || button->IsInteractable();
 }
 
-void ShowIfPresent(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(LevelSceneGuid);
@@ -40,7 +36,7 @@ REGISTER_COMPONENT(LevelSceneGuid);
 void LevelSceneGuid::Bind(Binder& bind) {
   BIND_FIELDS(gameMask, eventPermeate, dialogueObj, dialogueText, arrow);
   BIND_FIELDS(guidTarget_Hero, guidTarget_Main, guidTarget_Rank, guidTarget_Fighting, guidTarget_Slodier);
-  BIND_OPTIONAL_FIELDS(shop_free_btn, shop_btn_mask, hero_skill_btn, guidTarget_Defence);
+  BIND_FIELDS(shop_free_btn, shop_btn_mask, hero_skill_btn, guidTarget_Defence);
 }
 
 void LevelSceneGuid::OnCreated() {
@@ -147,8 +143,8 @@ void LevelSceneGuid::GameGuidChest() {
   BeginStep(m_guideType);
   LevelScene::Instance->ChangePage(LevelScene::kShopPage);
   LevelScene::Instance->shopScroll->SetNormalizedPosition({0, 0.75F});
-  ShowIfPresent(shop_btn_mask, true);
-  ShowIfPresent(shop_free_btn, true);
+  shop_btn_mask->SetActive(true);
+  shop_free_btn->SetActive(true);
   eventPermeate->target = shop_free_btn;
   Say("获得的道具会直接在商城展示", 265);
   PointAt({0, -70}, kBelow, 0.45F);
@@ -246,7 +242,7 @@ void LevelSceneGuid::DropIfTrapped() {
 void LevelSceneGuid::HideMask() {
   if (lit) std::exchange(lit, nullptr)->HideMask();
   arrowDelay.Stop();
-  for (const auto& part : {gameMask, dialogueObj, arrow, shop_btn_mask, shop_free_btn}) ShowIfPresent(part, false);
+  for (const auto& part : {gameMask, dialogueObj, arrow, shop_btn_mask, shop_free_btn}) part->SetActive(false);
   eventPermeate->target = nullptr;
 }
 
