@@ -1,0 +1,214 @@
+#include "game/battle/GameData.h"
+#include "game/battle/match/GameView.h"
+#include "game/battle/units/Character.h"
+#include "game/modes/defence/DefenceManager.h"
+#include "game/modes/defence/DefenceWindows.h"
+#include "game/player/UserData.h"
+#include "game/player/records/SharedRecords.h"
+#include "game/tables/DataManage.h"
+#include "journeys/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class DefenceTest : public GameTest {
+ protected:
+  DefenceTest() {
+    Do("until scene LevelScene 20");
+    Do("preset veteran");
+  }
+
+  static DefenceManager& Manager() { return *DefenceManager::Instance; }
+  static DefenceTeam& Mine() { return *Manager().MyTeam; }
+  static bool IsHeld() { return DataManage::Instance().isGameOver; }
+
+  static void Wipe(const Ref<TeamManager>& team, const Ref<TeamManager>& killer) {
+    while (!team->characters.empty()) {
+      const Ref<Character> last = team->characters.back();
+      last->isResurrection = false;
+      last->Hit(1e9F, nullptr, killer);
+    }
+  }
+
+  void OpenActivityPage() {
+    Do("change-scene LevelScene");
+    Do("until scene LoadingScene 5");
+    Do("until scene LevelScene 20");
+    Do("wait 1");
+    Do("tap MainBtn.OnClickBtn 4");
+    Do("wait 1");
+  }
+
+  /// Presses the skill buttons in turn, until the run is over or the team has fallen.
+  void Fight() {
+    const auto buttons = std::ranges::count_if(GameView::Instance->skillObj, [](auto node) { return node->IsActive(); });
+    for (int turn = 0; turn < 600 && !IsHeld(); ++turn) {
+      if (Mine().attackTarget) Do(Str("tap SkillBtn.OnClickUseSkill ", turn % buttons));
+      Do("wait 1");
+    }
+  }
+
+  void EnterWithBuff(const std::string& buff) {
+    Do("cell DefenceStage A1 BuffID " + buff);
+    Do("enter defence");
+    Do("wait 1.5");
+    Do("tap DefenceManager.OnClickBuffBtn");
+    Do("wait 0.5");
+  }
+};
+
+TEST_F(DefenceTest, ARunIsPlayedFromTheActivityPageToItsPayout) {
+  OpenActivityPage();
+  const double coins = UserData::GetCoin();
+  const int diamonds = UserData::GetDiamond();
+  Do("tap LevelSceneActivity.OnClickBattle");
+  Do("until scene DefenseScene 20");
+  Do("stick 1 0");
+  Do("wait 4");
+  EXPECT_EQ(Mine().Position().x, 26);
+  Do("stick 0 0");
+  Fight();
+  Do("until control DefenceEndWindow.OnClickOk 10");
+
+  const DefenceRun run = Manager().run;
+  EXPECT_GT(run.levelId, 5);
+  EXPECT_GT(run.monsterNum, 0);
+  EXPECT_GT(run.goldNum, 0);
+  EXPECT_EQ(UserData::GetCoin(), coins + run.goldNum);
+  EXPECT_EQ(UserData::GetDiamond(), diamonds);
+  Do("wait 0.5");
+  Do("tap DefenceEndWindow.OnClickOk");
+  Do("until scene LevelScene 20");
+  Do("wait 1");
+  EXPECT_THAT(Texts(), Contains("今日可购买2次"));
+}
+
+TEST_F(DefenceTest, FurtherRunsCostDiamondsAndStopAtThree) {
+  struct Case {
+    int runs, diamonds, runsAfter, diamondsAfter;
+  };
+  for (const Case& row : {Case{3, 99, 3, 99}, Case{2, 19, 2, 19}, Case{1, 25, 2, 5}}) {
+    saved::DefenceCount().Set(row.runs);
+    UserData::SetDiamond(row.diamonds);
+    OpenActivityPage();
+    Do("tap LevelSceneActivity.OnClickBattle");
+    EXPECT_EQ(saved::DefenceCount().Get(), row.runsAfter);
+    EXPECT_EQ(UserData::GetDiamond(), row.diamondsAfter);
+  }
+}
+
+TEST_F(DefenceTest, TheChosenSkinGoesIntoTheMelee) {
+  saved::MeleeCount().Set(2);
+  OpenActivityPage();
+  Do("tap LevelSceneActivity.OnClickSelectModel");
+  Do("tap SkinModelWindow.OnClickPoint 3");
+  Do("wait 1");
+  Do("tap SkinModelItem.OnClickBattleBtn");
+  Do("tap SkinModelWindow.OnClickClose");
+  EXPECT_THAT(Texts(), Contains("出战:香肠人"));
+  Do("tap LevelSceneActivity.OnClickMeleeVideoBtn");
+  Do("until scene MeleeScene 20");
+  Do("wait 0.5");
+  EXPECT_EQ(GameData::Instance().allTeam.front()->modelType, ModelType::XiangChangRen);
+  EXPECT_EQ(saved::MeleeCount().Get(), 3);
+}
+
+TEST_F(DefenceTest, AWipedTeamIsRevivedByAVideoAndARefusedOneLetsTheCountdownRun) {
+  Do("enter defence");
+  Wipe(Mine(), nullptr);
+  Do("wait 0.5");
+  Do("tap DefenceReviveWindow.OnClickVideoBtn");
+  EXPECT_FALSE(IsHeld());
+  EXPECT_EQ(Mine().CountFollowers(), 10);
+  EXPECT_EQ(Manager().run.rewardData.at(ItemKey::A1010), 2);
+
+  Wipe(Mine(), nullptr);
+  Do("wait 0.5");
+  EXPECT_THAT(Texts(), Contains(HasSubstr("+40%")));
+  Do("tap DefenceReviveWindow.OnClickVideoBtn");  // Too soon after the first.
+  Do("until control DefenceEndWindow.OnClickOk 8");
+}
+
+TEST_F(DefenceTest, AHerosWaveGoesOverToItsConqueror) {
+  struct Case {
+    int own, captives, after;
+  };
+  Do("cell DefenceTeam A11 HeroNum 1");
+  for (const Case& row : {Case{10, 5, 18}, Case{1, 0, 5}, Case{19, 4, 22}}) {
+    Do(Str("cell DefenceTeam A11 SoldierNum ", row.captives));
+    Do("enter defence");
+    for (int follower = 0; follower < row.own; ++follower) Manager().CreateCharacter(Mine().Position(), Mine());
+    Do("wait 1.2");
+    Wipe(GameData::Instance().allTeam[1], Mine());
+    Do("wait 2");
+    EXPECT_EQ(Mine().CountFollowers(), row.after);
+    EXPECT_TRUE(std::ranges::none_of(Mine().characters, [](const auto& unit) { return unit->isDeath; }));
+  }
+}
+
+TEST_F(DefenceTest, EveryBuffIsPaidForTakesEffectAndResumesTheRun) {
+  const std::map<std::string, std::function<bool()>> effects = {
+      {"A1", [] { return Manager().run.maxLevel == 20; }},
+      {"A4", [] { return Mine().buffAddDamage == 0.25F; }},
+      {"A5", [] { return Mine().CountFollowers() == 4; }},
+      {"A6", [] { return Manager().leftTime > 40; }},
+      {"A7", [] { return GameData::Instance().allTeam.back()->characters.Count() == 3; }},
+      {"A8", [] { return GameData::Instance().allTeam.Count() == 1; }},
+  };
+  Do("cell DefenceBuff A1 Params 99");
+  for (const auto& [buff, hasEffect] : effects) {
+    EnterWithBuff(buff);
+    const int diamonds = UserData::GetDiamond();
+    EXPECT_TRUE(IsHeld());
+    Do("tap DefenceBuffWindow.OnClickBuyBtn");
+    EXPECT_TRUE(hasEffect()) << buff;
+    EXPECT_LT(UserData::GetDiamond(), diamonds);
+    EXPECT_FALSE(IsHeld());
+  }
+}
+
+TEST_F(DefenceTest, ARunEndsAndPaysOnlyOnceAndShowsWhatItPays) {
+  EnterWithBuff("A5");
+  const int stones = UserData::GetItemNum(ItemKey::A1010);
+  Manager().run.rewardData.at(ItemKey::A1010) = 35;
+  Manager().PlayEndAni(true);
+  Do("tap DefenceBuffWindow.OnClickClose");
+  EXPECT_TRUE(IsHeld());
+  Do("tap DefenceManager.OnClickPauseBtn");
+  Do("tap DefenceManager.OnClickExitBtn");
+  Do("wait 3");
+  EXPECT_EQ(UserData::GetItemNum(ItemKey::A1010), stones + 30);
+  EXPECT_THAT(Texts("DefenceEndWindow"), Contains("x30"));
+}
+
+TEST_F(DefenceTest, WavesThatAreLateDoNotSpillIntoTheNextStage) {
+  Do("cell DefenceStage A1 TotalTime 2");
+  Do("cell DefenceStage A1 BornTime2 6");
+  Do("cell DefenceStage A2 BornTime1 9");
+  Do("enter defence");
+  Do("wait 3.5");
+  EXPECT_THAT(Texts(), Contains("敌人逃跑了"));
+  Do("wait 4");
+  EXPECT_THAT(Texts(), Contains("第2/10关"));
+  EXPECT_EQ(GameData::Instance().allTeam.Count(), 1);
+}
+
+class EveryHeroDefends : public DefenceTest, public testing::WithParamInterface<CharacterProfession> {};
+
+TEST_P(EveryHeroDefends, ToTheEndOfARun) {
+  UserData::SetSelectHero(GetParam());
+  Do("enter defence");
+  Fight();
+  Do("until control DefenceEndWindow.OnClickOk 10");
+  EXPECT_GT(Manager().run.goldNum, 0);
+  std::cout << "TUNE " << NameOf(GetParam()) << " stage " << Manager().run.levelId << " gold " << Manager().run.goldNum << " chests " << Manager().run.monsterNum << " wiped " << Manager().reviveCount << " t " << Time::Now() << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EveryHeroDefends, testing::ValuesIn(AllHeroes()),
+                         [](const auto& hero) { return Str(hero.param); });
+
+}  // namespace
+}  // namespace game
