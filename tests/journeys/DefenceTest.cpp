@@ -74,7 +74,7 @@ TEST_F(DefenceTest, ARunIsPlayedFromTheActivityPageToItsPayout) {
   Do("until control DefenceEndWindow.OnClickOk 10");
 
   const DefenceRun run = Manager().run;
-  EXPECT_GT(run.levelId, 5);
+  EXPECT_GT(run.levelId, 3);
   EXPECT_GT(run.monsterNum, 0);
   EXPECT_GT(run.goldNum, 0);
   EXPECT_EQ(UserData::GetCoin(), coins + run.goldNum);

@@ -66,6 +66,7 @@ TEST_F(TutorialTest, TheScriptIsPlayedToItsResult) {
 }
 
 TEST_F(TutorialTest, TheSkillLessonHoldsItsOpponentsUntilTheSkillIsLearnt) {
+  Do("until scene LevelScene 20");
   Do("set Guid isGuidByLevelScen_SkillEnd bool true");
   Do("enter tutorial");
   const Ref<TeamManager> opponent = GameData::Instance().allTeam.back();

@@ -124,10 +124,10 @@ void TeamManager::OnLateFrame() {
   }
 }
 
-void TeamManager::RefreshFlag() {
+void TeamManager::RefreshFlag(Vec2 shift) {
   if (!canvasFlage) return;
   const GameView& view = *GameView::Instance;
-  canvasFlage->SetPos(view.GetCanvasPos(Position()), *view.rectCanvas, GetFightingCapacity());
+  canvasFlage->SetPos(view.GetCanvasPos(Position()) + shift, *view.rectCanvas, GetFightingCapacity());
   canvasFlage->SetSkill(heroSkill);
 }
 

@@ -18,8 +18,9 @@ constexpr float kStickRange = 56, kDeadZone = 0.2F;
 constexpr float kYardReach = 26;
 constexpr float kArrivalDistance = 2;
 /// A wave halts this far from the player's team, so that the two formations face each other and do not mingle.
-constexpr float kBattleLine = 6.5F;
+constexpr float kBattleLine = 7.5F;
 constexpr float kWheelRate = 5;
+const Vec2 kPlayersFlagShift{0, -290};
 constexpr float kRecycleDelay = 0.01F, kCorpseSeconds = 1.3F;
 
 /// Captives join while the team has fewer followers than this.
@@ -53,6 +54,9 @@ void DefenceTeam::InitManager() {
   joystick.Reset();
   joystick.onValueChanged.Set(Weak([this](Vec2 stick) { OnJoystick(stick); }));
 }
+
+// The player's flag hangs below the team, since above it would hide the waves, which come from the north.
+void DefenceTeam::OnLateFrame() { RefreshFlag(IsPlayer() ? kPlayersFlagShift : Vec2(0)); }
 
 void DefenceTeam::OnJoystick(Vec2 stick) {
   if (DataManage::Instance().isGameOver) return;

@@ -11,8 +11,8 @@ class DefenceTeam final : public TeamManager {
   /// A unit of this mode that is set up for `team`, but has yet to be added to it.
   static Ref<Character> MakeUnit(TeamManager& team, CharacterProfession profession, int level, Vec3 position);
 
-  /// There are no taunts here.
-  void OnLateFrame() override { RefreshFlag(); }
+  /// Moves the flag; there are no taunts here.
+  void OnLateFrame() override;
 
   /// The hero becomes the team's `heroCharacter`.
   Ref<Character> InitHero(int level, int heroID, Vec3 position) override;
