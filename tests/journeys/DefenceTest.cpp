@@ -44,7 +44,8 @@ class DefenceTest : public GameTest {
 
   /// Presses the skill buttons in turn, until the run is over or the team has fallen.
   void Fight() {
-    const auto buttons = std::ranges::count_if(GameView::Instance->skillObj, [](auto node) { return node->IsActive(); });
+    const auto buttons =
+        std::ranges::count_if(GameView::Instance->skillObj, [](auto node) { return node->IsActive(); });
     for (int turn = 0; turn < 600 && !IsHeld(); ++turn) {
       if (Mine().attackTarget) Do(Str("tap SkillBtn.OnClickUseSkill ", turn % buttons));
       Do("wait 1");
@@ -204,7 +205,6 @@ TEST_P(EveryHeroDefends, ToTheEndOfARun) {
   Fight();
   Do("until control DefenceEndWindow.OnClickOk 10");
   EXPECT_GT(Manager().run.goldNum, 0);
-  std::cout << "TUNE " << NameOf(GetParam()) << " stage " << Manager().run.levelId << " gold " << Manager().run.goldNum << " chests " << Manager().run.monsterNum << " wiped " << Manager().reviveCount << " t " << Time::Now() << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryHeroDefends, testing::ValuesIn(AllHeroes()),

@@ -58,7 +58,7 @@ struct Pointing {
 };
 const std::map<int, Pointing> kArrows = {{kRecruitOne, {1, {0, 180}}},
                                          {kRecruitTwo, {2, {0, 180}}},
-                                         {kEnemySighted, {4, {0, 210}}},
+                                         {kEnemySighted, {4, {0, 290}}},
                                          {kRecruitFive, {17, {30, 200}}}};
 const Vec2 kEdgeMargin{35, 15};
 
