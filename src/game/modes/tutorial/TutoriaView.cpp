@@ -58,7 +58,7 @@ struct Pointing {
 };
 const std::map<int, Pointing> kArrows = {{kRecruitOne, {1, {0, 180}}},
                                          {kRecruitTwo, {2, {0, 180}}},
-                                         {kEnemySighted, {4, {0, 290}}},
+                                         {kEnemySighted, {4, {0, -165}}},
                                          {kRecruitFive, {17, {30, 200}}}};
 const Vec2 kEdgeMargin{35, 15};
 
@@ -165,6 +165,7 @@ void TutoriaView::PlaceArrow() {
   const Vec2 wanted = view.GetCanvasPos(TutorialManager::Instance->starPos[anchor]->Position()) + offset;
   const Vec2 reach = view.rectCanvas->Size() / 2.0F - kEdgeMargin;
   arrow->SetAnchoredPosition(glm::clamp(wanted, -reach, reach));
+  arrow->SetLocalScale({1, offset.y < 0 ? -1 : 1, 1});
 }
 
 void TutoriaView::PromptToRelease() {
