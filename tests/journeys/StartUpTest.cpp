@@ -9,27 +9,37 @@
 #include "game/shell/scenes/MainScene.h"
 #include "game/shell/scenes/TransitionManager.h"
 #include "game/shell/widgets/Dragging.h"
+#include "game/shell/widgets/PagedView.h"
 #include "game/shell/windows/ChooseWindow.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/recharge/RechargeManager.h"
 #include "game/tables/DataManage.h"
 #include "journeys/GameTest.h"
 
 namespace game {
 namespace {
 
-/// Answers the time requests with one text, and nothing else.
+using testing::HasSubstr;
+
+/// Answers the time requests with one text, and others whose address holds a key of `pages`.
 struct TimeServer final : HttpClient {
   void Start(std::weak_ptr<HttpTransfer> started) override {
     const auto transfer = started.lock();
     if (transfer->request.url == Params::time_url) transfer->response = HttpResponse{200, reply, ""};
+    for (const auto& [part, body] : pages) {
+      if (Contains(transfer->request.url, part)) transfer->response = HttpResponse{200, body, ""};
+    }
   }
   void Poll() override {}
 
   std::string reply;
+  std::map<std::string, std::string> pages;
 };
 
 class StartUpTest : public GameTest {
  protected:
+  using GameTest::GameTest;
+
   void ReachLobby() {
     saved::LobbyGuided().Set(true);
     Do("until scene LevelScene 10");
@@ -114,8 +124,101 @@ TEST_F(StartUpTest, OnlyALongAbsenceBootsAgain) {
   StayAway(300);
   EXPECT_EQ(Scenes::ActiveName(), "LevelScene");
   EXPECT_FALSE(UIManager::GetUI("OfflineRewardWindow"));
+  StayAway(1800);
+  EXPECT_TRUE(UIManager::GetUI("OfflineRewardWindow"));
   StayAway(1801);
   Do("until scene MainScene 2");
+}
+
+TEST_F(StartUpTest, AMatchGathersElevenOpponentsAndIsLostByStayingAway) {
+  ReachLobby();
+  LinkTimeServer();
+  Do("change-scene GameScene Match");
+  const auto shows = [this](const char* text) {
+    return driver.RunUntil([&] { return List<std::string>(Texts()).Contains(text); }, 10);
+  };
+  for (const char* text : {"正在等待玩家加入2/12", "正在等待玩家加入12/12", "集合完毕", "2", "1"}) {
+    EXPECT_TRUE(shows(text)) << text;
+  }
+  Do("until scene GameScene 1");
+  EXPECT_EQ(DataManage::Instance().userName.Count(), 11);
+
+  Do("wait 1");
+  StayAway(30);
+  EXPECT_FALSE(DataManage::Instance().isGameOver);
+  StayAway(31);
+  EXPECT_TRUE(DataManage::Instance().isGameOver);
+  EXPECT_EQ(DataManage::Instance().iRanking, 11);
+}
+
+TEST_F(StartUpTest, AFailingDailyResetDoesNotCostTheLaterOnes) {
+  Do("frames 2");
+  const Saved<int> taskScore{"DayTask", "TotalScore"};
+  taskScore.Set(50);
+  EXPECT_THROW(DataRechargeActivity::Instance().InitNetData(""), Error);
+  GameData::Instance().initGameTime = true;
+  GameEntry::Instance->UpdatePerSecond();
+  EXPECT_THAT(Do("errors").Dump(), HasSubstr("Daily reset: "));
+  EXPECT_EQ(taskScore.Get(), 0);
+}
+
+TEST_F(StartUpTest, TheResourceBarLeadsToLifeAndToTheShop) {
+  ReachLobby();
+  Do("preset veteran");
+  Do("wait 3");
+  Do("close-windows");
+  Do("show LuckyDrawWindow");
+  Do("tap TopBar.OnClickLife");
+  EXPECT_TRUE(UIManager::GetUI("AddLifeWindow") && !UIManager::GetUI("LuckyDrawWindow"));
+  Do("show LuckyDrawWindow");
+  Do("tap TopBar.OnClickCoins");
+  EXPECT_TRUE(UIManager::OpenWindows().empty());
+  EXPECT_EQ(Scenes::Find<PagedView>()->GetPageNum(), 0);
+}
+
+TEST_F(StartUpTest, AnOnlineBootOffersAnUpdateAsksForConsentAndTakesTheAddressList) {
+  LinkTimeServer();
+  server->pages = {{Params::update_version_url, R"({"version":"99.0.0","url":"https://store.invalid"})"},
+                   {Params::server_url, R"({"getRankUrl":"https://ranks.invalid"})"}};
+  Do("frames 2");
+  MainScene::Instance->CheckVersionUpdate();
+  Do("until control ChooseWindow.OnClickCancle 1");
+  Do("tap ChooseWindow.OnClickCancle");
+  Do("tap PrivacyWindow.OnClickAgree");
+  Do("until scene LevelScene 10");
+  EXPECT_EQ(Params::get_rank_url, "https://ranks.invalid");
+  EXPECT_EQ(RecordManager::GetTempRecord(STR::Player, "isShowPrivacy", ""), "true");
+}
+
+class PhoneStartUpTest : public StartUpTest {
+ protected:
+  PhoneStartUpTest() : StartUpTest({.platform = PlatformKind::Android}) {}
+};
+
+TEST_F(PhoneStartUpTest, ASecondBootDoesNotDoubleTheTick) {
+  ReachLobby();
+  Scenes::Load("MainScene");
+  Do("frames 2");
+  ReachLobby();
+  GameData::Instance().initGameTime = true;
+  Do("wait 45");
+  EXPECT_THAT(Do("requests").Dump(), testing::Not(HasSubstr("play_session")));
+  Do("wait 20");
+  EXPECT_THAT(Do("requests").Dump(), HasSubstr("play_session"));
+}
+
+TEST_F(PhoneStartUpTest, TheAttributionQueryIsSentWithItsKeyAndLoggedWithout) {
+  ReachLobby();
+  LinkTimeServer();
+  server->pages = {{"appkey=" + Params::TrackingAppKey, R"({"info":{"result":"organic"}})"}};
+  const auto log = std::make_shared<std::string>();
+  Logger::SetEnabled(true);
+  Logger::SetListener([log](const std::string& text, LogLevel) { *log += text; });
+  GameEntry::Instance->TrackingRegist();
+  Do("frames 3");
+  Logger::SetListener({});
+  EXPECT_THAT(*log, testing::AllOf(HasSubstr("---Tracking url "), testing::Not(HasSubstr(Params::TrackingAppKey))));
+  EXPECT_THAT(Do("requests").Dump(), HasSubstr("reyun_callback"));
 }
 
 TEST_F(StartUpTest, TheLobbyWarnsOfALostNetworkUntilTheFirstSceneChange) {
@@ -138,6 +241,9 @@ TEST_F(StartUpTest, ATransitionDropsARequestMadeDuringIt) {
   transition->LoadSceneOut("LoadingScene");
   Do("frames 5");
   EXPECT_EQ(Scenes::ActiveName(), "LevelScene");
+
+  transition->InScene({});
+  EXPECT_EQ(transition->GetNode().GetInChildren<Image>()->GetColor().a, 1) << "A fade out starts opaque";
 }
 
 TEST_F(StartUpTest, ADragAcrossAnInnerListTurnsThePage) {

@@ -22,6 +22,11 @@ void ApplicationManager::Init() {
   AtPhase(Phase::AfterFrame, [] { s_OnApplicationLateUpdate(); });
 }
 
+Ref<ApplicationManager> ApplicationManager::Instance() {
+  if (!instance) instance = Scenes::Find<ApplicationManager>();
+  return instance;
+}
+
 void ApplicationManager::SetQuality() {
   const int quality = saved::GameQuality().Get();
   int& level = GetDevice().qualityLevel;

@@ -21,6 +21,9 @@ class ApplicationManager final : public Component {
   static constexpr const char* MeleeScene = "MeleeScene";
 
   static void Init();
+  /// Null before `Init`.
+  static Ref<ApplicationManager> Instance();
+  static void SetInstance(const Ref<ApplicationManager>& hub) { instance = hub; }
 
   static bool isLevelScene() { return Scenes::ActiveName() == LevelScene; }
   static bool isMainScene() { return Scenes::ActiveName() == MainScene; }
@@ -48,6 +51,9 @@ class ApplicationManager final : public Component {
   static inline Event<> s_OnApplicationUpdate, s_OnApplicationLateUpdate, s_OnApplicationFixedUpdate;
   static inline Event<bool> s_OnApplicationPause, s_OnApplicationFocus;
   static inline Event<> s_OnApplicationQuit;
+
+ private:
+  static inline Ref<ApplicationManager> instance;
 };
 
 }  // namespace game

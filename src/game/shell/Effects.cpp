@@ -25,6 +25,7 @@ Tween Settle(AnyNode target, Vec3 scale, float seconds) {
 
 REGISTER_COMPONENT(ImageEffectGrey);
 REGISTER_COMPONENT(Resolution);
+REGISTER_COMPONENT(TestTouch);
 
 void CustomAnimation::PlayScale1(AnyNode target) {
   ScaleSteps(target, {{0.8F, 0.02F}, {1.04F, 0.02F}, {0.92F, 0.02F}, {1, 0.05F}}).SetEase(Ease::OutCubic);

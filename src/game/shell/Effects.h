@@ -59,4 +59,13 @@ class Resolution final : public Component {
   static inline Ref<Resolution> Instance;
 };
 
+/// A developer's probe: it measures its rectangle as the mini-map of a map of fixed size.
+class TestTouch final : public Component {
+ public:
+  void OnCreated() override { miniMapSize = GetNode().Size(); }
+
+  Vec3 mapSize{10, 0.01F, 10};
+  Vec2 miniMapSize{0};
+};
+
 }  // namespace game

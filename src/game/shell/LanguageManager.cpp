@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-RESET_EACH_RUN(LanguageManager::CurrentLanguage);
+RESET_EACH_RUN(LanguageManager::CurrentLanguage, LanguageManager::IsInit);
 
 const Saved<std::string> kStoredLanguage{"GameSettingData", "GameLanguage"};
 
@@ -57,6 +57,7 @@ void LanguageManager::Init() {
     CurrentLanguage = *stored;
     return;
   }
+  IsInit = true;
   Logger::Info(Str("当前语言: ", GetDevice().language));
   CurrentLanguage = LanguageFor(GetDevice().language);
 }

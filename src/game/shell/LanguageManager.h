@@ -25,6 +25,8 @@ struct LanguageManager {
   static bool HaveKey(const std::string& key);
 
   static inline LanguageType CurrentLanguage = LanguageType::Chinese;
+  /// Set once the language has been taken from the device.
+  static inline bool IsInit = false;
 };
 
 }  // namespace game

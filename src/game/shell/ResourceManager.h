@@ -4,6 +4,8 @@
 
 namespace game {
 
+NAMED_ENUM(ResLoadLocation, Resource, Streaming, Persistent, Catch);
+
 /// The assets by resource path, which has no extension.
 struct ResourceManager {
   /// A `Sprite` or a `Prefab`; null when there is none.
@@ -25,6 +27,13 @@ struct ResourceManager {
     if (!text) Fail("ReadTextFile not find " + textName);
     return std::move(*text);
   }
+
+  /// Where a resource that asks for `loadType` is really read from.
+  static ResLoadLocation GetLoadType(ResLoadLocation loadType) {
+    return m_gameLoadType == ResLoadLocation::Resource ? ResLoadLocation::Resource : loadType;
+  }
+
+  static constexpr ResLoadLocation m_gameLoadType = ResLoadLocation::Resource;
 };
 
 }  // namespace game

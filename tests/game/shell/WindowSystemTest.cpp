@@ -5,6 +5,7 @@
 #include "game/shell/windows/ChooseWindow.h"
 #include "game/shell/windows/InputEvents.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shell/windows/UISystemEvent.h"
 #include "journeys/GameTest.h"
 
 namespace game {
@@ -52,6 +53,23 @@ TEST_F(WindowSystem, AFailingCallbackOrASecondCloseLeavesAWindowUsable) {
   UIManager::CloseUIWindow(dialog);
   EXPECT_EQ(Do("errors").Count(), 1);
   EXPECT_EQ(UIManager::OpenUIWindow<ChooseWindow>(), dialog);
+}
+
+TEST_F(WindowSystem, ABackgroundOpeningTellsOfEachStepInOrder) {
+  const auto steps = std::make_shared<List<std::string>>();
+  const auto note = [steps](std::string step) -> UICallBack {
+    return [steps, step](UIWindowBase& window, const EventArgs&) {
+      steps->push_back(Str(step, ":", window.windowStatus));
+    };
+  };
+  for (const auto event : {UIEvent::OnInit, UIEvent::OnOpen, UIEvent::OnClose}) {
+    UISystemEvent::RegisterEvent("ChooseWindow", event, note(NameOf(event)));
+  }
+  UIManager::OpenUIAsync<ChooseWindow>(note("opened"));
+  EXPECT_THAT(*steps, IsEmpty());
+  Do("frames 3");
+  UIManager::CloseUIWindow<ChooseWindow>(true, note("closed"));
+  EXPECT_THAT(*steps, ElementsAre("OnInit:Create", "OnOpen:OpenAnim", "opened:Open", "closed:Close", "OnClose:Close"));
 }
 
 TEST_F(WindowSystem, ToastsComeOneByOneAndSurviveBeingClosedInFlight) {

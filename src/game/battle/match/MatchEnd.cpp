@@ -12,6 +12,7 @@
 #include "game/player/UserData.h"
 #include "game/services/analytics/DataPlayer.h"
 #include "game/services/analytics/SensorsManager.h"
+#include "game/shell/Effects.h"
 #include "game/shell/windows/UIManager.h"
 #include "game/tables/DataManage.h"
 
@@ -68,9 +69,9 @@ void GameManager::PlayEnding() {
 }
 
 Routine GameManager::PlayGrey() {
-  const Ref<Camera> camera = CameraMovement::instance->camera;
-  for (camera->grey = 0; camera->grey < 1;) {
-    camera->grey = Clamp01(camera->grey + kGreyStep);
+  const auto effectGrey = CameraMovement::instance->camera->GetNode().GetOrAdd<ImageEffectGrey>();
+  for (effectGrey->grayScaleAmount = 0; effectGrey->grayScaleAmount < 1;) {
+    effectGrey->grayScaleAmount += kGreyStep;
     co_await Seconds(kGreyPause);
   }
 }

@@ -44,10 +44,16 @@ void TransitionManager::SceneTransitionDirection(float lerp) {
   m_transLogoImage->SetColor(m_transImage->GetColor().WithAlpha(std::max(lerp - kLogoLag, 0.0F)));
 }
 
+Curve TransitionManager::FlipCurve(Curve curve) {
+  for (Curve::Key& key : curve.keys) key.time = 1 - key.time;
+  std::ranges::reverse(curve.keys);
+  return curve;
+}
+
 Routine TransitionManager::TransitionAction(std::string sceneName) {
   m_transLogoImage->SetSprite("LoadingScene/loading_img_1");
   SceneTransitionInit(m_defaultEffectColor);
-  co_await Fade(0, 1);
+  co_await Fade(m_animCurve);
   Scenes::Load(sceneName);
 }
 
@@ -64,17 +70,17 @@ Routine TransitionManager::TransitionActionInGame() {
   co_await FadeOut();
 }
 
-Routine TransitionManager::Fade(float from, float to) {
+Routine TransitionManager::Fade(Curve opacity) {
   m_isTransition = true;
   for (const float start = Time::Now(); Time::Now() - start < m_defaultTransDuration;) {
-    SceneTransitionDirection(Lerp(from, to, (Time::Now() - start) / m_defaultTransDuration));
+    SceneTransitionDirection(opacity.At((Time::Now() - start) / m_defaultTransDuration, Vec3(0)).x);
     co_await NextFrame();
   }
   m_isTransition = false;
 }
 
 Routine TransitionManager::FadeOut() {
-  co_await Fade(1, 0);
+  co_await Fade(FlipCurve(m_animCurve));
   SetFills(0);
 }
 

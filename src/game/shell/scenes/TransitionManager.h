@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Clip.h"
 #include "game/shell/Singleton.h"
 
 namespace game {
@@ -20,12 +21,14 @@ class TransitionManager final : public SingletonComponent<TransitionManager> {
   void SceneTransitionInit(Color color);
   void SceneTransitionDirection(float lerp);
   void SceneTransitionEnd() { SetFills(1); }
+  /// The curve played backwards, for times from 0 to 1.
+  static Curve FlipCurve(Curve curve);
 
  private:
   Routine TransitionAction(std::string sceneName);
   Routine TransitionActionOut(std::string sceneName);
   Routine TransitionActionInGame();
-  Routine Fade(float from, float to);
+  Routine Fade(Curve opacity);
   Routine FadeOut();
   void SetFills(float fill);
   void SetVeil(Sprite sprite);
@@ -33,6 +36,8 @@ class TransitionManager final : public SingletonComponent<TransitionManager> {
   Ref<Image> m_transImage, m_transLogoImage;
   float m_defaultTransDuration = 0.03F;
   Color m_defaultEffectColor;
+  /// The veil's opacity over a fade in.
+  Curve m_animCurve{.keys = {{0, Vec3(0)}, {1, Vec3(1)}}, .isLinear = true};
   bool m_isTransition = false;
 };
 

@@ -12,6 +12,12 @@ class LanguageComponent final : public Component {
 
   void OnFirstRun() override {
     if (!m_text) m_text = GetNode().Get<Text>();
+    ResetLanguage();
+  }
+
+  void Init() { ResetLanguage(); }
+  void ReceviceLanguageChange(const EventArgs&) { ResetLanguage(); }
+  void ResetLanguage() {
     if (!languageKey.empty()) m_text->SetText(LanguageManager::GetTxt(languageKey));
   }
 

@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr float kTallScreenDrop = 60;
-constexpr int kShopPage = 0;
 // Where the packs are on the shop page, from its bottom.
 constexpr float kCoinPacks = 0.1F;
 constexpr float kDiamondPacks = 0.275F;
@@ -39,7 +38,7 @@ void TopBar::RefreshTopBar() {
 }
 
 void TopBar::UpdatePerSecond() {
-  const auto nextLife = CountDownTimerManager::Instance().GetCountDownTimer("LifeTime");
+  const auto nextLife = CountDownTimerManager::Instance().GetCountDownTimer(LevelScene::kLifeTimer);
   if (nextLife) lifeTime->SetText(nextLife->GetCurrentTimeMS());
   RefreshTopBar();
 }
@@ -56,7 +55,7 @@ void TopBar::OnClickDiamond() { GoToShop(kDiamondPacks); }
 void TopBar::GoToShop(float scrollPosition) const {
   if (!enableClick || !LevelScene::Instance) return;
   UIManager::CloseAllUI(false);
-  LevelScene::Instance->ChangePage(kShopPage, false);
+  LevelScene::Instance->ChangePage(LevelScene::kShopPage, false);
   LevelScene::Instance->ScrollToPos({0, scrollPosition}, 0);
 }
 

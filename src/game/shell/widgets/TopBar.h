@@ -15,6 +15,7 @@ class TopBar final : public Component {
   void OnClickLife();
   void OnClickCoins();
   void OnClickDiamond();
+  void SetBtnEnable(bool enable) { enableClick = enable; }
 
   /// Owners clear it while something must not be interrupted.
   bool enableClick = true;
