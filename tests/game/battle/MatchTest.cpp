@@ -135,11 +135,9 @@ TEST_F(MatchTest, EachKindOfGameEndsInItsOwnWindowAndAWinBeatsALateLoss) {
     const char* mode;
     bool wins;
     const char* window;
-  } cases[] = {{"training", true, "GameEndWindow"},
-               {"match", false, "GameEndWindow"},
-               {"activity1", false, "BattleLoseWindow"},
-               {"melee", false, "BattleLoseWindow"},
-               {"melee", true, "BattleWinWindow"}};
+  } cases[] = {{"training", true, "GameEndWindow"},      {"match", false, "GameEndWindow"},
+               {"activity1", false, "BattleLoseWindow"}, {"activity1", true, "ActivityWinWindow"},
+               {"melee", false, "BattleLoseWindow"},     {"melee", true, "BattleWinWindow"}};
   Do("preset veteran");
   for (const auto& [mode, wins, window] : cases) {
     Do(Str("enter ", mode));

@@ -1,6 +1,8 @@
 #include "MatchTest.h"
 #include "game/battle/match/CameraMovement.h"
+#include "game/battle/teams/FlageImage.h"
 #include "game/battle/teams/TeamTriggers.h"
+#include "game/battle/units/DamageUI.h"
 #include "game/tables/DataManage.h"
 
 namespace game {
@@ -77,11 +79,47 @@ TEST_F(TeamTest, AStandingPlayerMarksFightsAndWipesOutANeighbour) {
   EXPECT_EQ(Player().teamState, EnemyState::Attack);
   EXPECT_TRUE(Team(2).selectTeam->IsActive());
   EXPECT_FALSE(Team(3).selectTeam->IsActive());
+  Do("frames 20");
+  EXPECT_GT(CameraMovement::instance->camera->viewSize, 22) << "a skill guide that never ran must not hold the camera";
 
   ASSERT_TRUE(driver.RunUntil([&] { return !teams[1]; }, 6));
   Do("wait 0.3");
   EXPECT_THAT(Texts(), Contains("我击败了电脑2"));
   EXPECT_EQ(Player().teamState, EnemyState::PlayerStop);
+}
+
+TEST_F(TeamTest, FlagsKeepOffOneAnotherAndOnTheScreen) {
+  EnterQuietly();
+  Place(Player(), Vec3(0));
+  Place(Team(2), {10, 0, 16});
+  Place(Team(3), {60, 0, -90});
+  Place(Team(4), {90, 0, -90});
+  Do("wait 1.5");
+  const auto flag = [this](int number) { return Team(number).canvasFlage->GetNode().AnchoredPosition(); };
+  EXPECT_LT(Distance(flag(1), GameView::Instance->GetCanvasPos(Player().Position()) + Vec2(0, 150)), 5);
+  EXPECT_EQ(flag(3).x, 360 - 35);
+  EXPECT_EQ(flag(4).x, 360 - 35);
+  EXPECT_GE(std::abs(flag(3).y - flag(4).y), 30);
+
+  Team(2).canvasFlage->SetName("松鼠爱吃山楂");
+  Do("frames 3");
+  EXPECT_THAT(Texts(), Contains("松鼠爱吃山楂"));
+  EXPECT_EQ(Do("lint"), Json::Array({}));
+}
+
+TEST_F(TeamTest, TheNumbersOfAVolleyDoNotCoverOneAnother) {
+  EnterQuietly();
+  GameView& view = *GameView::Instance;
+  for (int blow = 0; blow < 30; ++blow) view.ShowDamage(Player().GetNode(), 45, false);
+  Do("wait 0.6");
+  List<Vec2> shown;
+  for (const Ref<DamageUI>& number : view.fxParent->GetAllInChildren<DamageUI>()) {
+    if (!number->IsShowing()) continue;
+    const Vec2 place = view.GetCanvasPos(number->GetNode().Children().front()->Position());
+    for (const Vec2& other : shown) EXPECT_GT(Distance(place, other), 25);
+    shown.push_back(place);
+  }
+  EXPECT_GE(shown.Count(), 4);
 }
 
 TEST_F(TeamTest, TheDeadOfAWipedTeamStandUpAgainOnlyIfSomebodyKilledThem) {

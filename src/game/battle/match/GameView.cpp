@@ -92,15 +92,30 @@ Ref<Node> GameView::TakeNumber(const std::string& path, const Node& unit) {
   return number;
 }
 
+// A volley lands dozens of blows on one spot, and only so many of their numbers can be read.
+void GameView::KeepReadable(FloatingNumber& number, bool mustShow) {
+  const Rect screen{Vec2(0), Vec2(1)};
+  if (!screen.Contains(worldCamera->WorldToViewport(number.GetNode().Position()))) return;
+  std::erase_if(numbers, [&](const auto& shown) { return !shown || shown == &number || !shown->IsShowing(); });
+  if (number.FindRoom(numbers, worldCamera->GetNode()) || mustShow) {
+    numbers.push_back(number);
+  } else {
+    number.Hide();
+  }
+}
+
 void GameView::ShowDamage(const Node& unit, float damage, bool isCrit) {
   if (!DebugWindow::DamageUI) return;
-  const Ref<Node> number = TakeNumber(isCrit ? "GameScene/CritDamageUI" : "GameScene/DamageUI", unit);
-  number->GetInChildren<DamageUI>()->ShowDamage("-" + NumberHelper::ToStringScientific(damage));
+  const auto number = TakeNumber(isCrit ? "GameScene/CritDamageUI" : "GameScene/DamageUI", unit)->Get<DamageUI>();
+  number->ShowDamage("-" + NumberHelper::ToStringScientific(damage));
+  KeepReadable(*number, isCrit);
 }
 
 void GameView::ShowAddLife(const Node& unit, float life) {
   if (!DebugWindow::DamageUI) return;
-  TakeNumber("GameScene/AddLifeUI", unit)->GetInChildren<AddLifeUI>()->AddLife(Str("+", CeilToInt(life)));
+  const auto number = TakeNumber("GameScene/AddLifeUI", unit)->Get<AddLifeUI>();
+  number->AddLife(Str("+", CeilToInt(life)));
+  KeepReadable(*number, false);
 }
 
 void GameView::ShowSkillInfo(int skillID) {

@@ -11,6 +11,7 @@ class Joystick;
 namespace game {
 
 class FlageImage;
+class FloatingNumber;
 class HeroSkillBtn;
 class HeroSkillInfo;
 
@@ -59,7 +60,10 @@ class GameView final : public Component {
  private:
   void EndMatch(bool switchCamera);
   Ref<Node> TakeNumber(const std::string& path, const Node& unit);
+  void KeepReadable(FloatingNumber& number, bool mustShow);
 
+  /// Those on the screen.
+  List<Ref<FloatingNumber>> numbers;
   Ref<Node> battleInfoObj;
   Ref<Text> battleInfoText;
   Ref<Node> skillInfoPanel;

@@ -12,7 +12,28 @@ namespace {
 
 const Vec2 kAboveTeam{0, 150};
 const Vec2 kEdgeMargin{35, 15};
+/// The height that a name and a title need above the plate.
+constexpr float kDetailsRoom = 60;
+constexpr float kGap = 6, kLongestLift = 150, kLiftSpeed = 700;
 constexpr float kSkillNameSeconds = 1, kTalkSeconds = 2;
+
+/// The move up or down that frees `own` within `reach`: a short one, and not far from the `present` one.
+float FreeLift(Rect own, const List<Rect>& taken, float present, float reach) {
+  const auto isFree = [&](float lift) {
+    const Rect moved{own.min + Vec2(0, lift), own.max + Vec2(0, lift)};
+    return std::ranges::none_of(taken, [&moved](const Rect& other) { return other.Overlaps(moved); });
+  };
+  if (isFree(0)) return 0;
+  std::optional<float> best;
+  for (const Rect& other : taken) {
+    for (const float lift : {other.max.y - own.min.y + kGap, other.min.y - own.max.y - kGap}) {
+      if (std::abs(lift) > kLongestLift || own.min.y + lift < -reach || own.max.y + lift > reach) continue;
+      const auto cost = [present](float move) { return std::abs(move) + std::abs(move - present) / 2; };
+      if ((!best || cost(lift) < cost(*best)) && isFree(lift)) best = lift;
+    }
+  }
+  return best.value_or(0);
+}
 
 }  // namespace
 
@@ -59,12 +80,38 @@ void FlageImage::SetTitle(int index) {
 
 void FlageImage::SetPos(Vec2 position, const Node& canvas, float capacity) {
   const Vec2 wanted = position + kAboveTeam, reach = canvas.Size() / 2.0F - kEdgeMargin;
-  const Vec2 place(Clamp(wanted.x, -reach.x, reach.x), Clamp(wanted.y, -reach.y, reach.y));
-  GetNode().SetAnchoredPosition(place);
-  details->SetActive(place == wanted);
+  home = {Clamp(wanted.x, -reach.x, reach.x), Clamp(wanted.y, -reach.y, reach.y)};
+  GetNode().SetAnchoredPosition(home);
+  details->SetActive(home == wanted && home.y + kDetailsRoom < reach.y);
+  const float room = std::max(0.0F, canvas.Size().x - details->Size().x) / 2;
+  details->SetAnchoredPosition({Clamp(home.x, -room, room) - home.x, details->AnchoredPosition().y});
   if (std::exchange(shownCapacity, capacity) != capacity) {
     rankText->SetText(NumberHelper::ToStringScientific(capacity));
   }
+}
+
+Rect FlageImage::Extent() const {
+  const Vec2 middle = home + Vec2(0, wantedLift), half = GetNode().Size() / 2.0F;
+  Rect extent{middle - half, middle + half};
+  for (const Ref<Node>& row : {nameText->GetNode().Parent(), titleIcon->GetNode().Parent()}) {
+    if (!row->IsActiveInHierarchy()) continue;
+    const float x = middle.x + details->AnchoredPosition().x, reach = row->Size().x / 2;
+    extent.min.x = std::min(extent.min.x, x - reach);
+    extent.max = {std::max(extent.max.x, x + reach), extent.max.y + row->Size().y};
+  }
+  return extent;
+}
+
+void FlageImage::KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& canvas) {
+  List<Rect> taken;
+  for (int index = 0; flags[index] != this; ++index) {
+    if (flags[index]->IsActive()) taken.push_back(flags[index]->Extent());
+  }
+  wantedLift = 0;
+  wantedLift = FreeLift(Extent(), taken, lift, canvas.Size().y / 2);
+  lift = MoveTowards(lift, wantedLift, kLiftSpeed * Time::Delta());
+  const float reach = canvas.Size().y / 2 - kEdgeMargin.y;
+  GetNode().SetAnchoredPosition({home.x, Clamp(home.y + lift, -reach, reach)});
 }
 
 void FlageImage::SetSkill(const Ref<CharacterSkill>& skill) {

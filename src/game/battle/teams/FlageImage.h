@@ -33,6 +33,8 @@ class FlageImage final : public Component {
   void SetTitle(int index);
   /// Floats above that point of the canvas, and never leaves it.
   void SetPos(Vec2 position, const Node& canvas, float capacity);
+  /// After `SetPos`: slides up or down, off the flags that come before it in the list.
+  void KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& canvas);
   void SetSkill(const Ref<CharacterSkill>& skill);
   /// Names a skill that has just been cast.
   void ShowSkillZiti(int skillID);
@@ -40,6 +42,8 @@ class FlageImage final : public Component {
 
  private:
   void ShowFor(const Ref<Node>& part, float seconds);
+  /// The plate, the name and the title, where they are heading.
+  Rect Extent() const;
 
   Ref<Text> rankText, nameText, skillziti, talkText, titleText;
   /// `details` is all but the power; there is no room for it at the edge of the screen.
@@ -47,6 +51,9 @@ class FlageImage final : public Component {
   Ref<Image> titleIcon;
   Ref<TeamSkill> teamSkill;
   float shownCapacity = -1;
+  /// Where its team puts it; how far above that it is heading, and has come.
+  Vec2 home{0};
+  float wantedLift = 0, lift = 0;
 };
 
 /// A cell of the name-colour choice.

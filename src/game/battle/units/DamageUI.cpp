@@ -6,9 +6,16 @@ namespace game {
 namespace {
 
 constexpr float kPeakScale = 1.4F;
+constexpr float kShownSeconds = 0.8F;
+/// The room that one character takes, in font sizes.
+const Vec2 kGlyphRoom{0.7F, 1.15F};
+/// The places that a number tries, in its own widths and heights.
+const List<Vec2> kPlaces = {{0, 0}, {0, 1}, {0, -1}, {-1, 0.5F}, {1, 0.5F}, {-1, -0.5F}, {1, -0.5F}};
 
 /// How far a change that starts at `start` and takes `seconds` has come.
-float Progress(float age, float start, float seconds) { return Eased(Ease::OutQuad, Clamp01((age - start) / seconds)); }
+float Progress(float age, float start, float seconds, Ease ease = Ease::OutQuad) {
+  return Eased(ease, Clamp01((age - start) / seconds));
+}
 
 }  // namespace
 
@@ -29,13 +36,41 @@ void FloatingNumber::OnFrame() {
   Pose();
 }
 
+bool FloatingNumber::IsShowing() const { return age < kShownSeconds; }
+
+void FloatingNumber::Hide() {
+  age = kShownSeconds;
+  Pose();
+}
+
+Rect FloatingNumber::Extent(const Node& camera) const {
+  const Vec3 rest = GetNode().Position() + kRight * drift;
+  const Vec2 middle(glm::dot(rest, camera.Right()), glm::dot(rest, camera.Up()));
+  const Vec2 half = Vec2(damageText->GetText().size(), 1) * kGlyphRoom * damageText->fontSize / 2.0F;
+  return {middle - half, middle + half};
+}
+
+bool FloatingNumber::FindRoom(const List<Ref<FloatingNumber>>& others, const Node& camera) {
+  List<Rect> taken;
+  for (const Ref<FloatingNumber>& other : others) taken.push_back(other->Extent(camera));
+  const Rect own = Extent(camera);
+  for (const Vec2& place : kPlaces) {
+    const Vec2 shift = place * own.Size();
+    const Rect moved{own.min + shift, own.max + shift};
+    if (std::ranges::any_of(taken, [&moved](const Rect& room) { return room.Overlaps(moved); })) continue;
+    GetNode().SetPosition(GetNode().Position() + camera.Right() * shift.x + camera.Up() * shift.y);
+    return true;
+  }
+  return false;
+}
+
 // Worked out from the age rather than tweened, since hundreds are shown at a time.
 void FloatingNumber::Pose() {
   Node& node = damageText->GetNode();
   node.SetLocalPosition(Vec3(drift, 1, 0) * Progress(age, 0, 0.6F));
   node.SetLocalScale(kPeakScale * Progress(age, 0, 0.2F) - (kPeakScale - 1) * Progress(age, 0.2F, 0.2F) -
                      Progress(age, 0.6F, 0.2F));
-  damageText->SetAlpha(1 - 0.5F * Progress(age, 0.1F, 0.8F));
+  damageText->SetAlpha(1 - 0.5F * Progress(age, 0.1F, 0.8F, Ease::InQuad));
 }
 
 }  // namespace game

@@ -14,11 +14,18 @@ class FloatingNumber : public Component {
   void Bind(Binder& bind) override;
   void OnFrame() override;
 
+  /// Steps aside from the `others`; false when there is no room for it near its unit.
+  bool FindRoom(const List<Ref<FloatingNumber>>& others, const Node& camera);
+  bool IsShowing() const;
+  void Hide();
+
  protected:
   void Show(std::string text);
 
  private:
   void Pose();
+  /// Where it comes to rest, in the plane of the camera.
+  Rect Extent(const Node& camera) const;
 
   Ref<WorldText> damageText;
   float age = 0;

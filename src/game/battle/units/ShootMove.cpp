@@ -1,7 +1,6 @@
 #include "game/battle/units/ShootMove.h"
 
 #include "game/battle/teams/TeamManager.h"
-#include "game/battle/units/Effects.h"
 
 namespace game {
 namespace {
@@ -9,7 +8,6 @@ namespace {
 constexpr float kSpeed = 20;
 constexpr float kArrivalDistance = 0.5F;
 constexpr float kSwell = 0.2F;
-constexpr float kHitEffectSeconds = 0.5F;
 
 }  // namespace
 
@@ -39,10 +37,7 @@ void ShootMove::OnFrame() {
   const Vec3 aim = target->hitPosition->Position();
   const float step = kSpeed * Time::Delta();
   // In a long frame a fleeing target gains more than the arrival distance, and would never be caught.
-  if (Distance(here, aim) < std::max(kArrivalDistance, step)) {
-    PlayEffect(hitPath, aim, kHitEffectSeconds);
-    return Resolve(target);
-  }
+  if (Distance(here, aim) < std::max(kArrivalDistance, step)) return Resolve(target);
   node.SetRotation(LookRotation(aim - here));
   node.SetPosition(MoveTowards(here, aim, step));
 }

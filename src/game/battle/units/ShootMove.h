@@ -13,6 +13,9 @@ class ShootMove final : public Component {
   void InitShoot(Ref<TeamManager> team, float amount, Ref<Character> shooter, Ref<Character> target,
                  const std::string& hitEffect, Character::ShotCallback callback);
 
+  /// The hit effect that goes with the shot; the missile itself does not play it.
+  std::string hitPath;
+
  private:
   void Pulse();
   void Resolve(const Ref<Character>& struck);
@@ -20,7 +23,6 @@ class ShootMove final : public Component {
   Ref<TeamManager> teamManager;
   Ref<Character> attackCharacter;
   Ref<Character> beAttackCharacter;
-  std::string hitPath;
   Character::ShotCallback callBackType;
   float damage = 0;
   float moveTime = 0;
