@@ -1,4 +1,6 @@
 #include "engine/render/Model.h"
+#include "engine/render/ModelData.h"
+#include "game/battle/teams/Car.h"
 #include "game/battle/teams/PlayerManager.h"
 #include "game/battle/units/Character.h"
 #include "journeys/GameTest.h"
@@ -13,6 +15,16 @@ TEST_F(GameTest, TheCallToArmsBringsFreeUnitsToAMatch) {
   hero->UseSkill(5000);
   hero->OnFrame();
   EXPECT_EQ(hero->GetNode().Parent()->GetAllInChildren<Character>().Count(), before + 2);
+}
+
+TEST_F(GameTest, ACarHasItsDriverAsAHeroAndIsEmptyAsAVehicle) {
+  Do("enter match");
+  const auto team = PlayerManager::Instance;
+  const auto hero = team->InitHero(1, 1, team->Position())->modeObj;
+  EXPECT_EQ(hero->Name(), "CarSedan");
+  EXPECT_EQ(hero->Get<Model>()->GetModel(), ModelData::Load("Models/Hero/dianwei"));
+  const auto vehicle = team->m_car->GetNode().Find("CarSedan");
+  EXPECT_EQ(vehicle->Get<Model>()->GetModel(), ModelData::Load("Models/Car/CarSedan"));
 }
 
 TEST_F(GameTest, InTheMeleeARecruitPutsOnItsTeamsSkin) {

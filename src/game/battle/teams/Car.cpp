@@ -16,8 +16,19 @@ bool IsStanding(EnemyState state) {
   return state == EnemyState::Attack || state == EnemyState::PlayerStop || state == EnemyState::PlayerStopAttack;
 }
 
+/// A car's template shows it as a hero, small and with its driver, until a team takes it for its vehicle.
+class CarModel final : public Component {
+ public:
+  void Bind(Binder& bind) override { BIND_PROPERTIES(vehicle); }
+  void ServeAsVehicle() { GetNode().Get<Model>()->SetModel(vehicle); }
+
+ private:
+  std::string vehicle;
+};
+
 }  // namespace
 
+REGISTER_COMPONENT(CarModel);
 REGISTER_COMPONENT(Steering);
 REGISTER_COMPONENT(Car);
 
@@ -65,6 +76,7 @@ void Steering::OnCollisionStay(Collider& other) {
 
 void Car::InitCar(const std::string& path, Color color) {
   const Ref<Node> model = Instantiate(path, GetNode());
+  model->Get<CarModel>()->ServeAsVehicle();
   model->GetInChildren<Model>()->skin = color;
   m_Animators = model->GetInChildren<Animator>();
   m_Rigidbody = GetNode().Get<Body>();

@@ -43,7 +43,7 @@ void TeamManager::InitCar(int index, Vec3 position) {
   vehicle->SetTag(Str(kTeamTag, index));
   m_car = vehicle->Get<Car>();
   m_car->teamManager = this;
-  m_car->InitCar(SoldierData::GetCarPath(DebugWindow::carId), SoldierData::GetTeamColor(index));
+  m_car->InitCar(SoldierData::GetPath(DebugWindow::carId), SoldierData::GetTeamColor(index));
   m_seatPoints = vehicle->Get<CarPoints>();
 }
 

@@ -7,8 +7,8 @@ namespace {
 
 const List<std::string> kModelPaths = {
     "CharactersMode/Role/ZuiHan",     "CharactersMode/Role/DaMa",          "CharactersMode/Role/Chushi",
-    "CharactersMode/Role/XiongHaiZi", "CharactersMode/Prefab/monster_1",   "CharactersMode/Hero/dianwei",
-    "CharactersMode/Hero/lvbu",       "CharactersMode/Hero/diaochan",      "CharactersMode/Hero/zhaoyun",
+    "CharactersMode/Role/XiongHaiZi", "CharactersMode/Prefab/monster_1",   "CharactersMode/Car/CarSedan",
+    "CharactersMode/Car/CarBaoChe",   "CharactersMode/Hero/diaochan",      "CharactersMode/Hero/zhaoyun",
     "CharactersMode/Hero/zhugeliang", "CharactersMode/Hero/caocao",        "CharactersMode/Hero/simayi",
     "CharactersMode/Hero/xiaoqiao",   "CharactersMode/Hero/guanyu",        "CharactersMode/Hero/zhouyu",
     "CharactersMode/Hero/godGuanyu",  "CharactersMode/Prefab/archer_1",    "CharactersMode/Hero/godLvBu",
@@ -39,10 +39,6 @@ Saved<bool> UnlockNoticeShown(int index) { return {DataTableName::Hero, Str("Ope
 
 const std::string& SoldierData::GetPath(CharacterProfession profession) {
   return ItemOr(kModelPaths, ValueOf(profession), ValueOf(CharacterProfession::End));
-}
-
-std::string SoldierData::GetCarPath(CharacterProfession car) {
-  return car == CharacterProfession::LB ? "CharactersMode/Car/CarBaoChe" : "CharactersMode/Car/CarSedan";
 }
 
 const std::string& SoldierData::GetSkinPath(ModelType skin) {

@@ -9,10 +9,8 @@ NAMED_ENUM(ModelType, RubberMan, GuoDongRen, DiJia, XiangChangRen, JianJiaoJi);
 
 /// Where the look of each kind of unit comes from, and which followers the lobby has announced.
 struct SoldierData {
-  /// The model template.
+  /// The model template. Those of `DW` and `LB` are the two cars, which also serve as the teams' vehicles.
   static const std::string& GetPath(CharacterProfession profession);
-  /// The two vehicles go by the numbers of `DW` and `LB`.
-  static std::string GetCarPath(CharacterProfession car);
   static const std::string& GetSkinPath(ModelType skin);
   /// The colour of a team's melee skins; an index of 0 stands for no team.
   static Color GetTeamColor(int teamIndex);
