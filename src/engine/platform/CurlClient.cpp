@@ -10,6 +10,16 @@ namespace {
 
 constexpr int kFirstErrorStatus = 400;
 
+/// Names under ".invalid" are reserved for hosts that do not exist.
+bool IsPlaceholder(const std::string& url) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts{curl_url(), &curl_url_cleanup};
+  char* host = nullptr;
+  curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
+  curl_url_get(parts.get(), CURLUPART_HOST, &host, 0);
+  const std::unique_ptr<char, decltype(&curl_free)> owned{host, &curl_free};
+  return host != nullptr && std::string_view(host).ends_with(".invalid");
+}
+
 /// One transfer's handle, attached to the multi handle for as long as it lives.
 class Connection {
  public:
@@ -63,9 +73,14 @@ class Connection {
   std::string received;
 };
 
+/// Fails a request to a placeholder by itself, so that neither a name server nor a proxy hears of it.
 class CurlClient final : public HttpClient {
  public:
   void Start(std::weak_ptr<HttpTransfer> transfer) override {
+    if (const auto started = transfer.lock(); IsPlaceholder(started->request.url)) {
+      started->response = HttpResponse{.error = "No address is set for this service"};
+      return;
+    }
     if (!multi) multi.reset(curl_multi_init());
     auto connection = std::make_unique<Connection>(multi.get(), std::move(transfer));
     CURL* const handle = connection->Handle();

@@ -49,10 +49,10 @@ DeviceLanguage SystemLanguage() {
   return LanguageOfLocale(first->language, first->country != nullptr ? first->country : "");
 }
 
+/// The zone's standard time: without daylight saving every day is 24 hours long.
 int UtcOffsetSeconds() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  return localtime_r(&now, &local) != nullptr ? static_cast<int>(local.tm_gmtoff) : 0;
+  tzset();
+  return static_cast<int>(-timezone);
 }
 
 std::string Clipboard() {

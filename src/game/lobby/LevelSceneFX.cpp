@@ -50,6 +50,10 @@ void LevelSceneFX::Bind(Binder& bind) {
 
 void LevelSceneFX::OnDisabled() {
   TokenFlight::LandAll(fxParent);
+  CreditUnlanded();
+}
+
+void LevelSceneFX::CreditUnlanded() {
   for (const auto& payout : std::exchange(payouts, {})) payout->credit(std::exchange(payout->unlanded, 0), true);
 }
 

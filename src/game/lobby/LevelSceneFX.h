@@ -20,6 +20,8 @@ class LevelSceneFX final : public Component {
   void AddZhl(int score);
   /// Only a picture: the result window has granted the war soul.
   void AddZhanHun();
+  /// Credits what is on its way; the tokens fly on as a picture.
+  void CreditUnlanded();
   static void PlayScale(AnyNode trs);
 
   static inline Ref<LevelSceneFX> Instance;

@@ -2,9 +2,10 @@
 
 #include "game/battle/GameData.h"
 #include "game/heroes/equipment/EquipData.h"
-#include "game/heroes/roster/General.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
+#include "game/services/ads/ADManager.h"
+#include "game/services/host/AndroidManager.h"
 #include "game/shell/windows/UIManager.h"
 #include "game/tables/MatchTables.h"
 #include "game/tables/TaskTables.h"
@@ -20,7 +21,7 @@ using Goods = std::map<std::pair<RewardType, std::string>, int>;
 /// Texts by record and key, as "Shop leftAdCount".
 using Marks = std::map<std::string, std::string>;
 
-constexpr float kTokensLand = 5;
+constexpr float kTokensLand = 5, kBetweenAds = 2.1F;
 constexpr int kMergeHero = 8;
 
 int Owned(RewardType type, const std::string& id) {
@@ -28,6 +29,11 @@ int Owned(RewardType type, const std::string& id) {
   const int number = ParseInt(id.substr(1));
   return type == RewardType::Hero ? UserData::GetHeroDebris(ProfessionOf(number))
                                   : EquipData::Instance().GetEquipDataByKey(number, "num");
+}
+
+void PayFor(ShopItemKey product) {
+  AndroidManager::Instance().adType = product;
+  AndroidManager::Instance().PayCallBack();
 }
 
 class RewardManagerTest : public GameTest {
@@ -63,46 +69,34 @@ enum class Gives { Nothing, Contents, DoubleDiamonds, DoubleCoins, ChosenHero };
 /// The products from `first` to `last`. In a mark, {0} is the product, {1} its number in the family and {2} one less.
 struct Family {
   ShopItemKey first, last;
-  std::function<void(ShopItemKey, int number)> buy;
   Gives gives;
   const char* mark;
   const char* text = "True";
 };
 
-auto ByKey(void (*buy)(ShopItemKey)) {
-  return [buy](ShopItemKey product, int) { buy(product); };
-}
-auto ByNumber(void (*buy)(int), int skipped = 0) {
-  return [=](ShopItemKey, int number) { buy(number + skipped); };
-}
-auto Alone(void (*buy)()) {
-  return [buy](ShopItemKey, int) { buy(); };
-}
-
 const Family kFamilies[] = {
-    {BuyGem1, BuyGem6, ByNumber(Rewards::BuyDiamond), Gives::DoubleDiamonds, "Shop DoubleGem{1}"},
-    {BuyGrow1, BuyGrow6, ByKey(Rewards::BuyGrowGift), Gives::Contents, "Shop is{0}"},
-    {BuyForage1, BuyForage1, ByNumber(Rewards::BuyForageGift), Gives::Contents, "Shop isBuyWeekGift"},
-    {BuyForage2, BuyForage2, ByNumber(Rewards::BuyForageGift, 1), Gives::Contents, "Shop isBuyForeverGift"},
-    {BuyGold1, BuyGold3, ByNumber(Rewards::BuyCoins), Gives::DoubleCoins, "Shop DoubleGold{1}"},
-    {BuyFirst1, BuyFirst3, ByKey(Rewards::AddFirstGiftBag), Gives::Nothing, "Shop is{0}"},
-    {BuyXinshou1, BuyXinshou3, ByKey(Rewards::AddXinShouGift), Gives::Contents, "Shop is{0}"},
-    {BuyZhuHouLing, BuyZhuHouLing, Alone(Rewards::BuyZhlSuccess), Gives::Nothing, "ZhuhoulingData isBuy"},
-    {BuyBaiWuZhanLing, BuyBaiWuZhanLing, Alone(Rewards::BuyBwzlSuccess), Gives::Nothing, "Arena isBuy"},
-    {BuyStage1, BuyStage21, ByNumber(Rewards::BuyStageGift), Gives::Contents, "StageGift isBuyStageGift{2}"},
-    {BuyAdVIP, BuyAdVIP, ByKey(Rewards::BuyAdVip), Gives::Nothing, "Shop is{0}"},
-    {BuyEquip, BuyEquip, Alone(Rewards::BuyEquipGiftBag), Gives::Contents, "Shop isBuyEquipGift"},
-    {BuyGrowGem, BuyGrowGem, ByKey(Rewards::BuyGrowGiftsSuccess), Gives::Nothing, "Gift is{0}"},
-    {BuyGrowGift1, BuyGrowGift3, ByKey(Rewards::BuyGrowGiftsSuccess), Gives::Nothing, "Gift isBuyGrowHero"},
-    {BuyGrowCoin, BuyGrowHero, ByKey(Rewards::BuyGrowGiftsSuccess), Gives::Nothing, "Gift is{0}"},
-    {BuyDayGift, BuyDayGift12, ByKey(Rewards::AddDayGift), Gives::Contents, "Gift {0}BuyTime", "2024-03-15"},
-    {BuyDayGiftzy1, BuyDayGiftzy4, ByKey(Rewards::AddDayGiftzy), Gives::Contents, "Gift {0}BuyTime", "2024-03-15"},
-    {Buy7DayGift, Buy7DayGift, ByKey(Rewards::Buy7DayGift), Gives::Contents, "Shop is{0}"},
-    {BuyHeroGift1, BuyHeroGift3, ByNumber(Rewards::BuyHeroGift), Gives::Contents, "StageGift isBuyHeroGift{1}"},
-    {BuyOptionalGift1, BuyOptionalGift3, ByNumber(Rewards::BuyOptionalGift), Gives::Contents,
-     "StageGift isBuyOptionalGift"},
-    {BuyGodLB1, BuyGodZGLevel6, ByKey(Rewards::BuyGodHero), Gives::Contents, "Shop isBuyGodLB1"},
-    {BuyMergeGift1, BuyMergeGift6, ByKey(Rewards::BuyMergeGift), Gives::ChosenHero, "Gift {0}BuyTime", "2024-03-15"},
+    {BuyGem1, BuyGem6, Gives::DoubleDiamonds, "Shop DoubleGem{1}"},
+    {BuyGrow1, BuyGrow6, Gives::Contents, "Shop is{0}"},
+    {BuyForage1, BuyForage1, Gives::Contents, "Shop isBuyWeekGift"},
+    {BuyForage2, BuyForage2, Gives::Contents, "Shop isBuyForeverGift"},
+    {BuyGold1, BuyGold3, Gives::DoubleCoins, "Shop DoubleGold{1}"},
+    {BuyFirst1, BuyFirst3, Gives::Nothing, "Shop is{0}"},
+    {BuyXinshou1, BuyXinshou3, Gives::Contents, "Shop is{0}"},
+    {BuyZhuHouLing, BuyZhuHouLing, Gives::Nothing, "ZhuhoulingData isBuy"},
+    {BuyBaiWuZhanLing, BuyBaiWuZhanLing, Gives::Nothing, "Arena isBuy"},
+    {BuyStage1, BuyStage21, Gives::Contents, "StageGift isBuyStageGift{2}"},
+    {BuyAdVIP, BuyAdVIP, Gives::Nothing, "Shop is{0}"},
+    {BuyEquip, BuyEquip, Gives::Contents, "Shop isBuyEquipGift"},
+    {BuyGrowGem, BuyGrowGem, Gives::Nothing, "Gift is{0}"},
+    {BuyGrowGift1, BuyGrowGift3, Gives::Nothing, "Gift isBuyGrowHero"},
+    {BuyGrowCoin, BuyGrowHero, Gives::Nothing, "Gift is{0}"},
+    {BuyDayGift, BuyDayGift12, Gives::Contents, "Gift {0}BuyTime", "2024-03-15"},
+    {BuyDayGiftzy1, BuyDayGiftzy4, Gives::Contents, "Gift {0}BuyTime", "2024-03-15"},
+    {Buy7DayGift, Buy7DayGift, Gives::Contents, "Shop is{0}"},
+    {BuyHeroGift1, BuyHeroGift3, Gives::Contents, "StageGift isBuyHeroGift{1}"},
+    {BuyOptionalGift1, BuyOptionalGift3, Gives::Contents, "StageGift isBuyOptionalGift"},
+    {BuyGodLB1, BuyGodZGLevel6, Gives::Contents, "Shop isBuyGodLB1"},
+    {BuyMergeGift1, BuyMergeGift6, Gives::ChosenHero, "Gift {0}BuyTime", "2024-03-15"},
 };
 
 RewardList ContentsOf(ShopItemKey product, Gives gives) {
@@ -127,7 +121,7 @@ TEST_F(RewardManagerTest, EveryProductGivesItsContentsAndIsMarkedAsBought) {
     for (int index = 0; index <= ValueOf(family.last) - ValueOf(family.first); ++index) {
       const auto product = static_cast<ShopItemKey>(ValueOf(family.first) + index);
       for (const RewardStruct& reward : ContentsOf(product, family.gives)) Expect(reward);
-      family.buy(product, index + 1);
+      PayFor(product);
       const std::string place = Format(family.mark, product, index + 1, index);
       EXPECT_EQ(Do("get " + place), Json(marks[place] = family.text)) << place;
       unsold.Remove(product);
@@ -137,7 +131,7 @@ TEST_F(RewardManagerTest, EveryProductGivesItsContentsAndIsMarkedAsBought) {
   EXPECT_FALSE(saved::Bought(BuyGodGY2).Get());
 
   Expect(RewardStruct::Diamonds(DataShopItem::Row(BuyGem3).Int(ShopItemType::GemNum)));
-  Rewards::BuyDiamond(3);
+  PayFor(BuyGem3);
   marks.insert({{"ZhuhoulingData Score", "75"},
                 {"NewbieActivity MergeScore", "60"},
                 {"NewbieActivity GodLotteryOpen", Str(UserData::GetTimeStamp() + 259200)},
@@ -159,47 +153,44 @@ TEST_F(RewardManagerTest, AWeekCardRunsOnFromItsEndOrFromToday) {
 
 /// A placement, with the window that it opens and the value that it changes by `least` to `most`.
 struct Placement {
-  Action grant;
+  ADType type;
   std::string window;
   std::string place;
   int least = 0, most = least;
 };
 
 TEST_F(RewardManagerTest, EveryPlacementPaysWhatItIsWorth) {
+  driver.RunSeconds(kBetweenAds);
   for (const saved::Int& counter : {saved::LeftChestBoxAdCount(), saved::LeftCardBagAdCount()}) counter.Reset();
   saved::LeftLuckDrawAdCount().Reset();
   GameData::Instance().OfflineTime = 600;
   const int pay = DataConfigLevel::Row(UserData::GetLevel()).Int(ConfigLevelType::BaseCoin);
   const int now = static_cast<int>(UserData::GetTimeStamp());
-  List<Placement> placements = {
-      {Rewards::Chest3Reward, "BuyEquipWindow", "Shop FreeBoxTime", now + 43200},
-      {Rewards::Chest1Reward, "TreasureChestWindow"},
-      {Rewards::Chest2Reward, "TreasureChestWindow"},
-      {Rewards::ADDiamond, "", "UserData Diamond", 50, 99},
-      {Rewards::ADDebris, "RewardWindow"},
-      {Rewards::VideoBuyGold, "", "UserData Coin", pay * 3 / 2, pay * 5 / 2},
-      {Rewards::VideoBuyGem, "", "UserData Diamond", 20},
-      {Rewards::VideoBuyEquip, "BuyEquipWindow", "Shop leftChestBoxAdCount", -1},
-      {Rewards::VideoBuyHero, "BuyHeroWindow", "Shop leftCardBagAdCount", -1},
-      {Rewards::VideoLuckDraw, "", "ActivityLuckyDraw leftLuckDrawAdCount", -1},
-      {Rewards::ADLife, "", "UserData CurLife2", 10},
-      {Rewards::ADOfflineGold, "", "UserData Coin", ToInt(20 * UserData::GetOfflineMinutesCoin())},
-      {[] { Rewards::ADSigninDay(2); }, "RewardWindow", "SigninDay Day", 1}};
+  List<Placement> placements = {{ADType::ADChest3, "BuyEquipWindow", "Shop FreeBoxTime", now + 43200},
+                                {ADType::ADChest1, "TreasureChestWindow"},
+                                {ADType::ADChest2, "TreasureChestWindow"},
+                                {ADType::ADDiamond, "", "UserData Diamond", 50, 99},
+                                {ADType::ADDebris, "RewardWindow"},
+                                {ADType::ADBuyGold, "", "UserData Coin", pay * 3 / 2, pay * 5 / 2},
+                                {ADType::ADGem, "", "UserData Diamond", 20},
+                                {ADType::ADChestBox, "BuyEquipWindow", "Shop leftChestBoxAdCount", -1},
+                                {ADType::ADCardBag, "BuyHeroWindow", "Shop leftCardBagAdCount", -1},
+                                {ADType::ADLuckDraw, "", "ActivityLuckyDraw leftLuckDrawAdCount", -1},
+                                {ADType::ADLife, "", "UserData CurLife2", 10},
+                                {ADType::ADOffline, "", "UserData Coin", ToInt(20 * UserData::GetOfflineMinutesCoin())},
+                                {ADType::ADSigninDay, "RewardWindow", "SigninDay Day", 1},
+                                {ADType::ADUnlockHero, "UpSoldierStageWindow", "UserData DW", 1},
+                                {ADType::AddBattleNum, "", "BattleInfo AddBattleNum_2024-03-15", 1}};
   for (const CharacterProfession follower : AllFollowers()) {
-    placements.push_back(
-        {[=] { Rewards::UnLockSoldier(follower); }, "UpSoldierStageWindow", Str("UserData ", follower), 1});
+    const auto type = static_cast<ADType>(ValueOf(ADType::ADUnlockSoldier1) + ValueOf(follower));
+    placements.push_back({type, "UpSoldierStageWindow", Str("UserData ", follower), 1});
   }
-  // TODO: drop both conditions once the lobby has its hero page and every window exists.
-  if (General::Instance) placements.push_back({Rewards::UnLockHero, "UpSoldierStageWindow", "UserData DW", 1});
-  std::erase_if(placements, [](const Placement& each) {
-    return !each.window.empty() && !WindowRegistry::Names().Contains(each.window);
-  });
 
-  for (const auto& [grant, window, place, least, most] : placements) {
-    SCOPED_TRACE(window + " " + place);
+  for (const auto& [type, window, place, least, most] : placements) {
+    SCOPED_TRACE(NameOf(type));
     const auto stored = [&] { return place.empty() ? 0 : TryParseInt(Do("get " + place).Text()).value_or(0); };
     const int before = stored();
-    grant();
+    EXPECT_TRUE(ADManager::Instance().ShowRewardVideoAD(type));
     driver.RunFrames(3);
     EXPECT_TRUE(window.empty() || UIManager::GetUI(window));
     driver.RunSeconds(kTokensLand);
@@ -211,6 +202,19 @@ TEST_F(RewardManagerTest, EveryPlacementPaysWhatItIsWorth) {
   }
   marks.insert({{"Shop leftCoinAdCount", "9"}, {"Shop leftGemAdCount", "9"}, {"Life AddLifeNum_2024-03-15", "1"}});
   CheckNowAndAfterARestart();
+}
+
+TEST_F(RewardManagerTest, EveryPlacementIsCountedAndCallsBackUnlessItHasItsOwnReward) {
+  using enum ADType;
+  List<ADType> calledBack, expected{ADChest1, ADChest2, ADChest3, ADZhanHun, ADUpSoldierRandom};
+  for (const ADType type : MembersOf<ADType>()) {
+    if (type > AddBattleNum && type != DefenceRevive) expected.push_back(type);
+    driver.RunSeconds(kBetweenAds);
+    UIManager::CloseAllUI();
+    ADManager::Instance().ShowRewardVideoAD(type, [&](ADType finished) { calledBack.push_back(finished); });
+  }
+  EXPECT_EQ(calledBack, expected);
+  EXPECT_EQ(UserData::GetShowADTotalCount(), MembersOf<ADType>().Count() - 1);
 }
 
 TEST_F(RewardManagerTest, SignInsRunThroughFourWeeksAndThenRepeatTheLast) {

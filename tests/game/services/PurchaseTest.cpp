@@ -56,7 +56,6 @@ TEST_P(ChannelTest, APaidOrderSurvivesARestart) {
   for (int run = 0; run < 2; ++run) {
     Restart(drive::Ending::Kill);
     Do("until scene LevelScene 20");
-    AndroidManager::Instance().CheckPay();
     Do("wait 1");
     EXPECT_EQ(Spent(), Price(ShopItemKey::BuyGem1));
   }
@@ -70,6 +69,26 @@ TEST_P(ChannelTest, ACancelledPaymentStaysPendingUntilACheckDropsIt) {
   OpenCheckout(ShopItemKey::BuyGem1);
   EXPECT_EQ(Pending(), "");
   EXPECT_EQ(Spent(), 0);
+}
+
+TEST_F(PurchaseTest, BoughtDiamondsSurviveAKillWhileTheyFly) {
+  const int diamonds = UserData::GetDiamond();
+  Buy(ShopItemKey::BuyGem1);
+  ASSERT_TRUE(driver.RunUntil([] { return Spent() > 0; }, 1));
+  Restart(drive::Ending::Kill);
+  Do("until scene LevelScene 20");
+  EXPECT_EQ(UserData::GetDiamond() - diamonds, 2 * DataShopItem::Row(ShopItemKey::BuyGem1).Int(ShopItemType::GemNum));
+}
+
+TEST_F(PurchaseTest, ALateCheckGrantsNothingToAnotherAccount) {
+  const std::string buyer = Server().openKey;
+  Do("server alicheck_order_url delay 2");
+  Buy(ShopItemKey::BuyGem1);
+  Server().ChangeUserId("other");
+  Do("wait 3");
+  EXPECT_EQ(Spent(), 0);
+  Server().ChangeUserId(buyer);
+  EXPECT_EQ(Pending(), "ALIPAY|T1|BuyGem1");
 }
 
 TEST_F(PurchaseTest, ALateCheckSettlesItsOwnOrderAndNotTheNewOne) {

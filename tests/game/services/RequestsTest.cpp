@@ -1,3 +1,4 @@
+#include "engine/platform/HttpClient.h"
 #include "game/services/ServicesTest.h"
 #include "game/services/host/AndroidManager.h"
 #include "game/services/server/Message.h"
@@ -153,6 +154,13 @@ struct PlainEditionTest : ServicesTest {
 };
 
 TEST_F(PlainEditionTest, RequestsAreBuiltButNeverSentOrAnswered) {
+  struct Tripwire : HttpClient {
+    void Start(std::weak_ptr<HttpTransfer> transfer) override { ADD_FAILURE() << transfer.lock()->request.url; }
+    void Poll() override {}
+  };
+  Restart();
+  GetDevice().http = std::make_shared<Tripwire>();
+  Do("until scene LevelScene 20");
   List<std::string> told;
   AskEverything(told);
   Do("wait 3");

@@ -28,6 +28,8 @@ class TransportTest : public EngineTest {
 
   /// Gives the server's host and port.
   std::string Serve() {
+    // An idle connection would hold up the server's stop for seconds.
+    server->set_keep_alive_max_count(1);
     const int port = server->bind_to_any_port("127.0.0.1");
     serving = std::thread([this] { server->listen_after_bind(); });
     RunUntil([this] { return server->is_running(); });
@@ -86,6 +88,16 @@ TEST_F(TransportTest, AnUnknownCertificateIsRefused) {
   server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 
   EXPECT_THAT(Ask("https://" + Serve()), AllOf(StartsWith("Error "), HasSubstr("certificate")));
+}
+
+TEST_F(TransportTest, NotEvenAProxyHearsOfAPlaceholderAddress) {
+  server->Get(".*", [](const httplib::Request&, httplib::Response& response) { response.body = "heard"; });
+  const char* const usual = std::getenv("http_proxy");
+  const std::string usualProxy = usual != nullptr ? usual : "";
+  setenv("http_proxy", Serve().c_str(), 1);
+  EXPECT_EQ(Ask("http://identity.example/check"), "Success heard");
+  EXPECT_THAT(Ask("http://identity.zavrosk.invalid:81/check?name=a"), StartsWith("Error "));
+  setenv("http_proxy", usualProxy.c_str(), 1);
 }
 
 TEST_F(TransportTest, TheIdentityCheckEscapesItsQuery) {

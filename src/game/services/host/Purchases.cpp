@@ -2,7 +2,7 @@
 
 #include "game/activities/tasks/DayTaskManager.h"
 #include "game/activities/tasks/NewbieActivityManager.h"
-#include "game/player/NumberHelper.h"
+#include "game/lobby/LevelSceneFX.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/player/rewards/RewardManager.h"
@@ -157,6 +157,8 @@ void AndroidManager::Settle(PayChannel channel, const std::string& tradeNo, Shop
 void AndroidManager::PayCallBack() {
   const ShopItemKey product = adType;
   Grant(product);
+  // The order is saved as granted with this frame, so what it has bought must be too.
+  if (LevelSceneFX::Instance) LevelSceneFX::Instance->CreditUnlanded();
   CountPurchase(product);
   adType = ShopItemKey::None;
   Timers::After(kReminderSeconds, Weak([this] { ShowBangDingTips(); }));

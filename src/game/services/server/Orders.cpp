@@ -80,7 +80,9 @@ void ServerData::RequestCheckOrder(const std::string& tradeNo, PayChannel channe
   const std::string body =
       SealMessage(Json::Object({{"packageName", Params::PackageName}, {"outTradeNo", tradeNo}}).Dump());
   Logger::Info("----CheckOrder " + body);
-  const auto read = [=](const Json& reply) -> Action {
+  const auto read = [=, this, buyer = openKey](const Json& reply) -> Action {
+    // After a switch of accounts the order stays pending with its buyer.
+    if (buyer != openKey) return nullptr;
     return [=, isPaid = IsPaid(channel, reply)] {
       AndroidManager::Instance().OnOrderQuerySuccess(isPaid, channel, tradeNo, productId);
     };
