@@ -3,7 +3,6 @@
 #include "game/services/ServicesTest.h"
 #include "game/shell/windows/UIManager.h"
 #include "game/shop/Products.h"
-#include "game/shop/gifts/MergeOptionalWindow.h"
 #include "game/shop/page/BuyCoinsWindow.h"
 #include "game/shop/page/ShopBuyGemWindow.h"
 #include "game/shop/recharge/RechargeManager.h"
@@ -104,6 +103,12 @@ TEST_F(ShopTest, EveryPackIsSoldAndDoubledOnlyTheFirstTime) {
   EXPECT_EQ(DiamondsGainedBy("ShopGoldItem.OnClickBuyBtn 3"), -60);
   UserData::SetDiamond(59);
   EXPECT_EQ(DiamondsGainedBy("ShopGoldItem.OnClickBuyBtn 3"), 0);
+}
+
+TEST_F(ShopTest, TheTopBarLeadsToThePacksEvenFromTheAdTab) {
+  Tap("Shop.OnClickAdShop");
+  Tap("LevelSceneBtn.AddDiamond");
+  Buy("ShopGemItem.OnClickBuyBtn 0", BuyGem1);
 }
 
 TEST_F(ShopTest, TheGiftShelfMovesOnWithEachPurchase) {
@@ -323,10 +328,13 @@ TEST_F(ShopTest, APickedGiftIsTheOneGranted) {
     Tap(Str("OptionalGiftBagWindow.OnClickItem ", choice));
     Buy("OptionalGiftBagWindow.OnClickBuyButton", ProductAfter(BuyOptionalGift1, choice));
   }
-  for (int pack = 0; pack < 6; ++pack) {
+  Tap("MainBtn.OnClickBtn 2");
+  Tap("MergeBtn.OnClickButton");
+  Tap("ActivityMergeWindow.OnClickBottomBtn 1");
+  // The first pack is the free one.
+  for (int pack = 1; pack < 6; ++pack) {
     const auto row = DataShopItem::Row(ProductAfter(BuyMergeGift1, pack));
-    UIManager::OpenOrGet<MergeOptionalWindow>()->InitView(pack);
-    Do("wait 0.4");
+    Tap("ActivityMergeGift.OnClickBuyBtn 0");
     Tap("MergeOptionalWindow.OnClickItem 1");
     Buy("MergeOptionalWindow.OnClickBuyBtn", ProductAfter(BuyMergeGift1, pack),
         RewardList{RewardStruct::Diamonds(row.Int(ShopItemType::GemNum)),

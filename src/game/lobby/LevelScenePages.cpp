@@ -10,6 +10,7 @@
 #include "game/lobby/guide/LevelSceneGuid.h"
 #include "game/player/UserData.h"
 #include "game/shell/GameEntry.h"
+#include "game/shop/page/Shop.h"
 #include "game/tables/MatchTables.h"
 
 namespace game {
@@ -117,6 +118,8 @@ void LevelScene::AnimateTab(int tab, int selected) {
 void LevelScene::OnScrollScrollBarValueChange(float position) { slider->SetValue(Clamp(position / 2.5F, 0, 0.4F)); }
 
 void LevelScene::ScrollToPos(Vec2 pos, float time) {
+  // Every position is a place on the buy tab.
+  if (Shop::Instance) Shop::Instance->OnClickBuyShop();
   tween::Kill(shopScroll);
   if (time <= 0) return shopScroll->SetNormalizedPosition(pos);
   tween::Scroll(shopScroll, pos, time);

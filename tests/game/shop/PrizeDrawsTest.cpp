@@ -1,9 +1,11 @@
 #include "game/activities/tasks/DayTaskManager.h"
 #include "game/activities/tasks/NewbieActivityManager.h"
 #include "game/heroes/equipment/EquipData.h"
+#include "game/player/rewards/RewardManager.h"
 #include "game/shop/LobbyOfferTest.h"
 #include "game/shop/draws/LuckyDrawWindow.h"
 #include "game/shop/draws/TreasureCardWindow.h"
+#include "game/shop/draws/TreasureChestWindow.h"
 #include "game/shop/recharge/RechargeManager.h"
 
 namespace game {
@@ -53,6 +55,11 @@ TEST_F(PrizeDrawsTest, WheelSpinsArePaidGrantedAndCountedEvenWhenCutShort) {
   EXPECT_TRUE(Shows("免费次数不足"));
   EXPECT_EQ(UserData::GetCoin(), 10);
   EXPECT_TRUE(Shows("0/15"));
+
+  // A video that ends after the wheel was closed.
+  Tap("LuckyDrawWindow.onClickCloseBtn");
+  RewardManager::VideoLuckDraw();
+  EXPECT_EQ(UserData::GetCoin(), 11);
 }
 
 TEST_F(PrizeDrawsTest, TheWheelKeepsHeroSlotsFiveCountedSpinsApart) {
@@ -185,6 +192,18 @@ TEST_F(PrizeDrawsTest, AChestReplayIsPaidOnceAndGrantedEvenWhenCutShort) {
   EXPECT_EQ(UserData::GetDiamond(), 200);
   EXPECT_EQ(EquipmentCount(), before + 6);
   EXPECT_EQ(UserData::GetCoin(), 3 * coins);
+}
+
+TEST_F(PrizeDrawsTest, AClosingChestSellsNoReplay) {
+  UserData::SetDiamond(200);
+  UserData::SetItemNum(UserDataKey::VioletBox, 0);
+  UIManager::OpenTreasureChest(ChestTyep::Chest3);
+  Do("until control TreasureChestWindow.OnClickCloseChest 9");
+  TreasureChestWindow::Instance->OnClickCloseChest();
+  TreasureChestWindow::Instance->OnClickBuyChest();
+  Do("wait 1");
+  EXPECT_FALSE(IsOpen("TreasureChestWindow"));
+  EXPECT_EQ(UserData::GetDiamond(), 200);
 }
 
 TEST_F(PrizeDrawsTest, TheGuidesChestIsAlwaysTheSame) {

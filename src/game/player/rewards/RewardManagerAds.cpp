@@ -100,7 +100,7 @@ void RewardManager::VideoBuyHero() {
 
 void RewardManager::VideoLuckDraw() {
   saved::LeftLuckDrawAdCount().Add(-1);
-  if (const auto wheel = UIManager::GetUI<LuckyDrawWindow>()) wheel->PlayVideoLuckDraw();
+  if (LuckyDrawWindow::Instance) LuckyDrawWindow::Instance->PlayVideoLuckDraw();
 }
 
 void RewardManager::UnLockSoldier(CharacterProfession follower) {

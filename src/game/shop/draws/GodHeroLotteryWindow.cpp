@@ -8,6 +8,7 @@
 #include "game/player/rewards/RewardItem.h"
 #include "game/shell/widgets/TopBar.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/Products.h"
 #include "game/shop/page/ShopBuyGemWindow.h"
 #include "game/tables/DrawTables.h"
 
@@ -115,10 +116,7 @@ void GodHeroLotteryWindow::OnClickTen() { Spin(kBatch, kPriceTen, ConsumeWay::Go
 
 void GodHeroLotteryWindow::Spin(int count, int price, ConsumeWay cost, OutputWay gain) {
   if (isPlaying) return;
-  if (!UserData::IsEnoughItem(ItemKey::A1002, price)) {
-    UIManager::OpenTip("钻石不足");
-    return UIManager::OpenOrGet<ShopBuyGemWindow>()->InitUI(price);
-  }
+  if (!CheckDiamonds(price)) return UIManager::OpenOrGet<ShopBuyGemWindow>()->InitUI(price);
   UserData::DelDiamond(price, cost);
   SetPlaying(true);
   rewardPanel->SetActive(false);

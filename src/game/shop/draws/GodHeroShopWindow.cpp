@@ -6,11 +6,11 @@
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/player/rewards/RewardItem.h"
-#include "game/services/host/AndroidManager.h"
 #include "game/shell/CommonEvent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/widgets/ClaimRow.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/Products.h"
 #include "game/shop/draws/GodHeroLotteryWindow.h"
 #include "game/tables/HeroTables.h"
 
@@ -25,8 +25,6 @@ const List<ShopItemKey> kTabs = {ShopItemKey::BuyGodGY1, ShopItemKey::BuyGodLB1,
 constexpr int kContentPacks = 5;
 constexpr int kLevelsPerPack = 50, kTopLevel = 300;
 constexpr int kFirstOpenDay = 5, kCycleDays = 7, kOpenDays = 3;
-
-ShopItemKey Offset(ShopItemKey key, int steps) { return static_cast<ShopItemKey>(ValueOf(key) + steps); }
 
 /// The hero whom a pack raises, or whose fragments it leads with.
 CharacterProfession HeroOf(ShopItemKey pack) {
@@ -48,15 +46,14 @@ class GodHeroItem final : public Component {
   void InitHeroItem(ShopItemKey itemKey) {
     const bool sellsOnce = kTabs.Contains(itemKey);
     Init(itemKey, sellsOnce && saved::Bought(itemKey).Get() ? endBtn : buyBtn);
-    const RewardList rewards =
-        ParseRewards(Pack()[Column::ExtraType], Pack()[Column::ExtraID], Pack()[Column::ExtraNum]);
+    const RewardList rewards = ContentsOf(itemKey);
     reward1->InitReward(rewards[0]);
     reward2->InitReward(rewards[1]);
     limitText->SetActive(sellsOnce);
   }
 
   void InitLevelItem(ShopItemKey itemKey, CharacterProfession hero) {
-    Init(itemKey, kTabs.Contains(Offset(itemKey, -kContentPacks)) ? freeBtn : buyBtn);
+    Init(itemKey, kTabs.Contains(ProductAfter(itemKey, -kContentPacks)) ? freeBtn : buyBtn);
     heroIcon->SetSprite(GameEntry::GetSoldierIcon(hero));
     levelText1->SetText(Format("Lv.{0}", UserData::GetSoldierLevel(hero)));
     levelText2->SetText(Format("Lv.{0}", TargetLevel()));
@@ -65,7 +62,7 @@ class GodHeroItem final : public Component {
 
   void OnClickBuyBtn() {
     if (IsLevelPack() && !CanRaise()) return UIManager::OpenTip(Format("神将等级已大于{0}级", TargetLevel()));
-    AndroidManager::Instance().Pay(m_itemKey);
+    Checkout(m_itemKey);
   }
 
   void OnClickFreeBtn() {
@@ -85,7 +82,7 @@ class GodHeroItem final : public Component {
   void Init(ShopItemKey itemKey, const Ref<Node>& shownButton) {
     m_itemKey = itemKey;
     titleText->SetText(Pack()[Column::Type]);
-    btnText->SetText("￥" + Pack()[Column::Price]);
+    btnText->SetText(PriceTextOf(itemKey));
     contents->SetActive(!IsLevelPack());
     raise->SetActive(IsLevelPack());
     for (const Ref<Node>& button : {freeBtn, buyBtn, endBtn}) button->SetActive(button == shownButton);
@@ -126,7 +123,7 @@ class GodHeroShopWindow final : public UIWindowBase {
 
   void RefreshGoldHero(int index) {
     curIndex = index;
-    if (kTabs.HasIndex(index)) InitView(kTabs[index], Offset(kTabs[index], kContentPacks));
+    if (kTabs.HasIndex(index)) InitView(kTabs[index], ProductAfter(kTabs[index], kContentPacks));
   }
 
  private:
@@ -137,8 +134,8 @@ class GodHeroShopWindow final : public UIWindowBase {
     portrait->SetSprite(GameEntry::GetHeroWindowIcon(HeroOf(itemKey)));
     heroName->SetText(DataHeroConfig::Row(ValueOf(HeroOf(itemKey)))[HeroConfigType::Name]);
     FillCells<GodHeroItem>(content, itemobj, kContentPacks + (offersLevel ? 1 : 0), [&](GodHeroItem& row, int index) {
-      index < kContentPacks ? row.InitHeroItem(Offset(itemKey, index))
-                            : row.InitLevelItem(Offset(levelKey, level / kLevelsPerPack), hero);
+      index < kContentPacks ? row.InitHeroItem(ProductAfter(itemKey, index))
+                            : row.InitLevelItem(ProductAfter(levelKey, level / kLevelsPerPack), hero);
     });
   }
 

@@ -8,9 +8,9 @@
 #include "game/player/records/SharedRecords.h"
 #include "game/player/rewards/RewardManager.h"
 #include "game/services/ads/ADManager.h"
-#include "game/services/analytics/DataPlayer.h"
 #include "game/shell/widgets/TopBar.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/Products.h"
 #include "game/shop/draws/LuckyRewardWindow.h"
 #include "game/shop/page/ShopBuyGemWindow.h"
 #include "game/tables/DrawTables.h"
@@ -111,17 +111,14 @@ void LuckyDrawWindow::onClickFiveTimeBtn() { BuySpins(kBatch, kPriceFive, Consum
 
 void LuckyDrawWindow::BuySpins(int count, int price, ConsumeWay way, const std::string& name) {
   if (isPlaying) return;
-  DataPlayer::Instance().Event("gt_buy_button_click", "buy_type", name);
-  if (const int missing = price - UserData::GetDiamond(); missing > 0) {
-    UIManager::OpenTip("钻石不足");
-    return UIManager::OpenOrGet<ShopBuyGemWindow>()->InitUI(missing);
-  }
+  ReportBuyClick(name);
+  if (!CheckDiamonds(price)) return UIManager::OpenOrGet<ShopBuyGemWindow>()->InitUI(price - UserData::GetDiamond());
   OnClickBg();
   StartSpins(count);
   UserData::DelDiamond(price, way);
   if (LevelScene::Instance) LevelScene::Instance->RefreshUserDiamond();
   topBar->RefreshTopBar();
-  DataPlayer::Instance().Event("gt_buy_end", "buy_type", name);
+  ReportBuyEnd(name);
 }
 
 void LuckyDrawWindow::OnClickVideoBtn() {
@@ -143,11 +140,13 @@ void LuckyDrawWindow::StartSpins(int count) {
   ShowWeek();
   rewardPanel->SetActive(false);
   const List<Spin> spins = DrawSpins(count);
-  for (const Spin& spin : spins) UserData::AddReward(spin.reward, OutputWay::LuckyDraw, false);
+  for (const Spin& spin : spins) UserData::AddReward(spin.reward, OutputWay::LuckyDraw, !IsOpen());
   saved::WheelDrawTime().Add(count);
   setProgress();
   unreportedSpins = count;
   if (count == 1) ReportSpins();
+  // A video can end after the wheel was closed; the toast is then all that shows.
+  if (!IsOpen()) return;
   isPlaying = true;
   topBar->enableClick = false;
   play = StartRoutine(count == 1 ? playOneAnim(spins.front()) : playFiveAnim(spins));

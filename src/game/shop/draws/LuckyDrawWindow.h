@@ -17,6 +17,7 @@ class LuckyDrawWindow final : public SettlingWindow {
   static constexpr int kPriceOne = 60;
 
   void Bind(Binder& bind) override;
+  void OnCreated() override { Instance = this; }
   void OnOpen() override;
   /// Hiding cuts a spin's show short.
   void OnEnabled() override { Settle(); }
@@ -33,6 +34,8 @@ class LuckyDrawWindow final : public SettlingWindow {
 
   /// A step from 1 to 11, where 1 stays on the slot. It keeps hero slots at least five counted spins apart.
   int getRandomIndex(bool isFive, bool& haveSpecialCard) const;
+
+  static inline Ref<LuckyDrawWindow> Instance;
 
  private:
   struct Spin {

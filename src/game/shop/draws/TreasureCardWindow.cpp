@@ -6,7 +6,7 @@
 #include "game/lobby/LevelScene.h"
 #include "game/player/UserData.h"
 #include "game/shell/GameEntry.h"
-#include "game/shell/windows/UIManager.h"
+#include "game/shop/Products.h"
 #include "game/tables/DrawTables.h"
 #include "game/tables/EquipmentTables.h"
 #include "game/tables/HeroTables.h"
@@ -154,7 +154,7 @@ void TreasureCardWindow::RefreshBtn() {
 void TreasureCardWindow::OnClickBuyBtn() {
   buyBtn->SetActive(false);
   const int price = BagOf(currentType).price;
-  if (UserData::GetDiamond() < price) return UIManager::OpenTip("钻石不足");
+  if (!CheckDiamonds(price)) return;
   UserData::DelDiamond(price);
   if (LevelScene::Instance) LevelScene::Instance->RefreshUserDiamond();
   PlayAni();

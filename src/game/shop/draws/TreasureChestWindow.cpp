@@ -4,6 +4,7 @@
 #include "game/heroes/draws/CardFlip.h"
 #include "game/lobby/LevelScene.h"
 #include "game/services/ads/ADManager.h"
+#include "game/shop/Products.h"
 #include "game/shop/draws/ChestCard.h"
 
 namespace game {
@@ -157,7 +158,7 @@ void TreasureChestWindow::OnClickBuyChest() {
     return;
   }
   buyBtn->SetActive(false);
-  if (UserData::GetDiamond() < chest.price) return UIManager::OpenTip("钻石不足");
+  if (!CheckDiamonds(chest.price)) return;
   UserData::DelDiamond(chest.price);
   if (LevelScene::Instance) LevelScene::Instance->RefreshUserDiamond();
   ChestReplay(chestType);

@@ -4,6 +4,7 @@
 #include "game/player/rewards/SettlingWindow.h"
 #include "game/shell/widgets/CountdownLabel.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/Products.h"
 #include "game/tables/DrawTables.h"
 
 namespace game {
@@ -54,8 +55,7 @@ class WishingActivity final : public Component {
     const auto wish = NextWish();
     if (!wish || !Newbie().GetWishingIsOpen()) return;
     const int cost = NumberHelper::ToInteger((*wish)[Column::ConsumeNum]);
-    if (UserData::GetDiamond() < cost) return UIManager::OpenTip("钻石不足");
-    if (isPalyAni) return;
+    if (!CheckDiamonds(cost) || isPalyAni) return;
     const List<int> range = wish->Ints(Column::RealityNum);
     Window()->Owe({RewardStruct::Diamonds(Random::Int(range[0], range[1] + 1))}, OutputWay::Wishing);
     isPalyAni = true;

@@ -89,6 +89,7 @@ void Shop::ShowTab(bool isAdTab) {
   selectImg1->SetActive(!isAdTab);
   adPanel->SetActive(isAdTab);
   selectImg2->SetActive(isAdTab);
+  RebuildLayout(shopContent);
 }
 
 void Shop::onClickBuyZhlBtn() { UIManager::OpenUIWindow("ZhuHouLingBuyWindow"); }

@@ -2,10 +2,10 @@
 
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/ScrollView.h"
-#include "game/player/UserData.h"
 #include "game/player/rewards/RewardWindow.h"
 #include "game/shell/widgets/ClaimRow.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/Products.h"
 
 namespace game {
 namespace {
@@ -181,7 +181,7 @@ void PassWindow::ScrollToLevel(int level) {
 }
 
 void PassWindow::onClickAddLevelBtn() {
-  UserData::GetDiamond() < kLevelPrice ? UIManager::OpenTip("钻石不足") : BuyLevel();
+  if (CheckDiamonds(kLevelPrice)) BuyLevel();
 }
 
 void PassOffer::Bind(Binder& bind) { BIND_FIELDS(timeText, rewardParent, buyBtn, endBtn); }

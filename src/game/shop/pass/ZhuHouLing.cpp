@@ -4,11 +4,10 @@
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/player/rewards/RewardWindow.h"
-#include "game/services/analytics/DataPlayer.h"
 #include "game/services/analytics/SensorsManager.h"
-#include "game/services/host/AndroidManager.h"
 #include "game/shell/CommonEvent.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/Products.h"
 #include "game/shop/pass/PassWindow.h"
 
 namespace game {
@@ -16,6 +15,7 @@ namespace {
 
 constexpr int kPointsPerLevel = 15;
 constexpr int kLevelsPerBag = 2;
+constexpr const char* kPayType = "BuyZhuhouling";
 
 PassSeason SeasonPass() {
   return PassSeason::Of<DataZhuHouLing>("诸侯令", "ZhuhoulingData", UserData::GetZhuhoulingScore, kPointsPerLevel,
@@ -29,8 +29,6 @@ std::string SeasonTimeText() {
 }
 
 void RefreshPassButton() { LevelSceneManager::Instance().RefreshFuncBtn(FuncEnum::ZhlBtn, false); }
-void StartPurchase() { AndroidManager::Instance().Pay(ShopItemKey::BuyZhuHouLing); }
-void ReportBuyClick() { DataPlayer::Instance().Event("gt_pay_button_click", "pay_type", "BuyZhuhouling"); }
 
 }  // namespace
 
@@ -82,8 +80,7 @@ class ZhuHouLingBuyWindow final : public UIWindowBase {
 
   void onClickBuyBtn() {
     OnClickClose();
-    StartPurchase();
-    ReportBuyClick();
+    Checkout(ShopItemKey::BuyZhuHouLing, kPayType);
   }
 
  private:
@@ -106,8 +103,8 @@ class ShopBuyZhl final : public Component {
   void RefreshBtn() { offer->ShowBought(saved::PassBought().Get()); }
 
   void OnClickBuyBtn() {
-    saved::PassBought().Get() ? UIManager::OpenTip("已购买") : StartPurchase();
-    ReportBuyClick();
+    saved::PassBought().Get() ? UIManager::OpenTip("已购买") : Checkout(ShopItemKey::BuyZhuHouLing);
+    ReportPayClick(kPayType);
   }
 
  private:
