@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 #include "game/battle/GameData.h"
+#include "game/heroes/equipment/EquipData.h"
 #include "game/heroes/roster/AwakenWindow.h"
 #include "game/heroes/roster/General.h"
 #include "game/heroes/roster/HeroScrollView.h"
@@ -21,6 +22,12 @@ using enum CharacterProfession;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+
+float PowerOf(CharacterProfession hero, int level, float attackBonus) {
+  return 1.4F * std::sqrt(UserData::GetAttackByProfession(hero, level, true) * (1 + attackBonus) *
+                          UserData::GetLifeByProfession(hero, level, true) /
+                          UserData::GetAttackSpeedByProfession(hero, level));
+}
 
 class Heroes : public GameTest {
  protected:
@@ -84,7 +91,6 @@ TEST_F(Heroes, OneGrowsFromFragmentsToAnAwakeningWithAViceASkillLevelAndAWeapon)
   Tap("SkillInfoWindow.OnClickUpLevelBtn");
   Tap("SkillInfoWindow.OnClickClose");
   EXPECT_THAT(Texts("skills"), Contains("Lv.2"));
-  const float unarmed = UserData::GetGeneralFighting(LB);
   Tap("EquipBtn.OnClickEquip 0");
   Tap("wearBtn 0");
   Do("close-windows");
@@ -93,8 +99,9 @@ TEST_F(Heroes, OneGrowsFromFragmentsToAnAwakeningWithAViceASkillLevelAndAWeapon)
   Restart();
   Do("until scene LevelScene 20");
   OpenPage();
-  EXPECT_GT(UserData::GetGeneralFighting(LB), unarmed);
-  const float power = UserData::GetGeneralFighting(LB) + UserData::GetGeneralFighting(ZhaoYun);
+  const float weapon = EquipData::Instance().GetHeroEquipAddProperty(LB).attack;
+  EXPECT_GT(weapon, 0);
+  const float power = PowerOf(LB, 10, weapon) + PowerOf(ZhaoYun, UserData::GetSoldierLevel(ZhaoYun), 0);
   EXPECT_THAT(Texts("HeroPage"), IsSupersetOf<std::string>({"吕布", "10", "Lv.2", "30级可觉醒", "1/10",
                                                             NumberHelper::ToStringScientific(power)}));
   EXPECT_THAT(Texts("vices"), Contains("赵云"));
@@ -129,6 +136,34 @@ TEST_F(Heroes, ABreakIsWaitedOutOrPaidFor) {
   PutAtLevel(DW, 60);
   Tap("General.OnClickUnlockBtn");
   EXPECT_EQ(UserData::GetSoldierLevel(DW), 61);
+}
+
+TEST_F(Heroes, AStepThatCannotBePaidLeadsToAnOfferAndChangesNothing) {
+  UserData::SetCoin(0);
+  UserData::SetDiamond(0);
+  const List<std::tuple<int, std::string, std::string>> cases{{5, "OnClickUpHero", "BuyCoinsWindow"},
+                                                              {20, "OnClickGemBreak", "ShopBuyGemWindow"}};
+  for (const auto& [level, step, offer] : cases) {
+    PutAtLevel(DW, level);
+    Tap("General." + step);
+    Tap(offer + ".OnClickClose");
+    EXPECT_EQ(UserData::GetSoldierLevel(DW), level);
+  }
+}
+
+TEST_F(Heroes, TheTabIsMarkedWhileAHeroCanGrow) {
+  const auto isMarked = [this] { return Do("tree").Dump().find("generalBtn/button/Image/dot") != std::string::npos; };
+  for (const auto hero : Roster::Heroes()) UserData::SetHeroDebris(hero, 0);
+  UserData::SetCoin(DataHeroUpgrade::Row(6).Int(HeroUpgradeType::CoinNum) - 1);
+  UserData::SetSoldierLevel(DW, 5);
+  Lock(LB, 0);
+  PutAtLevel(DC, 1);
+  EXPECT_FALSE(isMarked()) << "coins count for the battle hero alone";
+  PutAtLevel(DW, 4);
+  EXPECT_TRUE(isMarked());
+  PutAtLevel(DW, 5);
+  UserData::AddHeroDebris(LB);
+  EXPECT_TRUE(isMarked());
 }
 
 TEST_F(Heroes, StarUpsBeginAfterLevel300AndLevelsEndAt600) {

@@ -8,7 +8,7 @@
 #include "game/player/rewards/RewardManager.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/windows/UIManager.h"
-#include "game/shop/page/ShopBuyGemWindow.h"
+#include "game/shop/Products.h"
 
 namespace game {
 namespace {
@@ -66,18 +66,10 @@ void OriginWindow::ShowOffer(int offer, Sprite picture, std::string title, const
   buyText[offer]->SetText(std::move(price));
 }
 
-std::optional<int> OriginWindow::AffordablePrice(int offer) const {
-  const int price = ParseInt(buyText[offer]->GetText());
-  if (UserData::GetDiamond() >= price) return price;
-  UIManager::OpenTip("钻石不足");
-  UIManager::OpenOrGet<ShopBuyGemWindow>()->InitUI(price - UserData::GetDiamond());
-  return std::nullopt;
-}
-
 void OriginWindow::OnClickBuyBtn() {
-  const auto price = AffordablePrice(kFragment);
-  if (!price) return;
-  UserData::DelDiamond(*price, ConsumeWay::HeroOrigin);
+  const int price = ParseInt(buyText[kFragment]->GetText());
+  if (!CheckDiamondsOrOffer(price)) return;
+  UserData::DelDiamond(price, ConsumeWay::HeroOrigin);
   UserData::AddHeroDebris(heroId, 1, OutputWay::HeroOrigin);
   UIManager::OpenTip("获得" + titleText[kFragment]->GetText() + " x1");
   --needNum;
@@ -85,14 +77,14 @@ void OriginWindow::OnClickBuyBtn() {
 }
 
 void OriginWindow::OnClickOpenChest() {
-  const auto price = AffordablePrice(kBag);
-  if (!price) return;
+  const int price = ParseInt(buyText[kBag]->GetText());
+  if (!CheckDiamondsOrOffer(price)) return;
   OnClickClose();
   if (itemId == ItemKey::A1007) {
-    UserData::DelDiamond(*price, ConsumeWay::ShopCardBag2);
+    UserData::DelDiamond(price, ConsumeWay::ShopCardBag2);
     RewardManager::OpenBuyHeroWindow(ChestTyep::CardBag3, OutputWay::ShopCardBag2);
   } else if (itemId == ItemKey::A1004) {
-    UserData::DelDiamond(*price, ConsumeWay::ShopCardBag1);
+    UserData::DelDiamond(price, ConsumeWay::ShopCardBag1);
     RewardManager::OpenBuyHeroWindow(ChestTyep::CardBag1, OutputWay::ShopCardBag1);
   }
 }

@@ -23,8 +23,6 @@ class OriginWindow final : public UIWindowBase {
 
  private:
   void ShowOffer(int offer, Sprite picture, std::string title, const std::string& qualities, std::string price);
-  /// None when the player cannot pay it, who is then offered diamonds.
-  std::optional<int> AffordablePrice(int offer) const;
 
   /// The sources of any hero's fragments, and those of `ZhaoYun`'s.
   Ref<Node> item1, item2;

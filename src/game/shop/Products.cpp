@@ -5,6 +5,7 @@
 #include "game/services/analytics/DataPlayer.h"
 #include "game/services/host/AndroidManager.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/page/ShopBuyGemWindow.h"
 
 namespace game {
 
@@ -43,6 +44,12 @@ void ReportBuyEnd(const std::string& buyType) { DataPlayer::Instance().Event("gt
 bool CheckDiamonds(int price) {
   if (UserData::GetDiamond() >= price) return true;
   UIManager::OpenTip("钻石不足");
+  return false;
+}
+
+bool CheckDiamondsOrOffer(int price) {
+  if (CheckDiamonds(price)) return true;
+  UIManager::OpenOrGet<ShopBuyGemWindow>()->InitUI(price - UserData::GetDiamond());
   return false;
 }
 

@@ -30,6 +30,8 @@ void ReportBuyClick(const std::string& buyType);
 void ReportBuyEnd(const std::string& buyType);
 /// Tells the player when they are short.
 bool CheckDiamonds(int price);
+/// Also offers the diamonds that they lack.
+bool CheckDiamondsOrOffer(int price);
 
 /// The base of a panel that sells one product for money. A layout leaves out the parts that it doesn't show.
 class ProductPanel : public Component {

@@ -6,6 +6,7 @@
 #include "game/player/UserData.h"
 #include "game/services/ads/ADManager.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/Products.h"
 #include "game/tables/PlayerTables.h"
 
 namespace game {
@@ -71,7 +72,7 @@ void DrawWindow::ShowResultButtons(bool offersRepeat) {
 void DrawWindow::OnClickBuyBtn() {
   buyBtn->SetActive(false);
   const int price = ParseInt(priceText->GetText());
-  if (UserData::GetDiamond() < price) return UIManager::OpenTip("钻石不足");
+  if (!CheckDiamonds(price)) return;
   UserData::DelDiamond(price, kOffers.at(curType).container.way);
   if (LevelScene::Instance) LevelScene::Instance->RefreshUserDiamond();
   RepeatDraw();

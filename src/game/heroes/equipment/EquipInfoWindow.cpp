@@ -10,6 +10,7 @@
 #include "game/player/UserData.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/Products.h"
 #include "game/tables/EquipmentTables.h"
 
 namespace game {
@@ -103,7 +104,7 @@ void EquipInfoWindow::OnClickUpStage() {
   const int copies = DataConfigEquip::Row(equipID).Int(Column::LevelUpEquip);
   const int price = ParseInt(upStageText->GetText());
   if (!equip::HasNextStage(equipID)) return UIManager::OpenTip("已是最高品质");
-  if (UserData::GetDiamond() < price) return UIManager::OpenTip("钻石不足");
+  if (!CheckDiamonds(price)) return;
   if (EquipData::Instance().GetEquipInfo(equipID).num < copies)
     return UIManager::OpenTip(Str("进阶需要", copies, "件相同装备"));
   Audio::Play("OpenBox");

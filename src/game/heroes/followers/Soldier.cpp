@@ -2,7 +2,7 @@
 
 #include "game/heroes/followers/SoldierMgr.h"
 #include "game/heroes/roster/General.h"
-#include "game/heroes/roster/HeroCard.h"
+#include "game/heroes/roster/HeroSlots.h"
 #include "game/lobby/LevelScene.h"
 #include "game/player/NumberHelper.h"
 #include "game/player/UserData.h"
@@ -38,15 +38,8 @@ void Soldier::UpBox() {
 void Soldier::UpSoldier() {
   nameText->SetPlainText(UserData::GetUserName());
   const CharacterProfession hero = UserData::GetSelectHero();
-  float power = UserData::GetGeneralFighting(hero);
-  for (int slot = 0; slot < viceCard.Count(); ++slot) {
-    const int vice = saved::ViceGeneral(hero, slot).Get();
-    viceCard[slot]->SetActive(vice > 0);
-    if (vice <= 0) continue;
-    viceCard[slot]->InitHero(ProfessionOf(vice));
-    power += UserData::GetGeneralFighting(ProfessionOf(vice));
-  }
-  fcText->SetText(NumberHelper::ToStringScientific(power));
+  for (int slot = 0; slot < viceCard.Count(); ++slot) ShowVice(*viceCard[slot], hero, slot);
+  fcText->SetText(NumberHelper::ToStringScientific(Roster::PowerWithVices(hero)));
   heroCard->InitHero(hero);
 }
 

@@ -77,10 +77,15 @@ int SoldierMgr::GetLastStage(CharacterProfession follower) {
   return last;
 }
 
-DataConfigStage::RowType SoldierMgr::GetStageRow(CharacterProfession follower, int stage) {
+std::optional<DataConfigStage::RowType> SoldierMgr::FindStageRow(CharacterProfession follower, int stage) {
   for (const auto& row : StagesOf(follower)) {
     if (row.Int(ConfigStageType::Stage) == stage) return row;
   }
+  return std::nullopt;
+}
+
+DataConfigStage::RowType SoldierMgr::GetStageRow(CharacterProfession follower, int stage) {
+  if (const auto row = FindStageRow(follower, stage)) return *row;
   Fail(Str(follower, " has no stage ", stage));
 }
 

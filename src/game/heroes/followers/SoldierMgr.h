@@ -29,6 +29,7 @@ struct SoldierMgr {
   /// A stored stage beyond the last reads as the last.
   static int GetStage(CharacterProfession follower);
   static int GetLastStage(CharacterProfession follower);
+  static std::optional<DataConfigStage::RowType> FindStageRow(CharacterProfession follower, int stage);
   static DataConfigStage::RowType GetStageRow(CharacterProfession follower, int stage);
   /// A skill with two figures does not grow with the level.
   static std::string GetSkillText(CharacterProfession follower, int stage, int level);

@@ -15,13 +15,12 @@
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/services/ads/ADManager.h"
-#include "game/services/analytics/DataPlayer.h"
 #include "game/services/analytics/SensorsManager.h"
 #include "game/services/debug/DebugWindow.h"
 #include "game/shell/CountDownTimerManager.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/Products.h"
 #include "game/shop/page/BuyCoinsWindow.h"
-#include "game/shop/page/ShopBuyGemWindow.h"
 
 namespace game {
 namespace {
@@ -40,15 +39,6 @@ const Saved<int> kRandomVideoTime{"UpSoldier", "RandomVideoTime"};
 constexpr int kRandomVideoGap = 181;
 constexpr int kRandomVideoLevel = 30;
 constexpr int kRandomVideoPercent = 20;
-
-/// Offers the missing diamonds when there are too few.
-bool CanPayDiamonds(int price) {
-  const int missing = price - UserData::GetDiamond();
-  if (missing <= 0) return true;
-  UIManager::OpenTip("钻石不足");
-  if (const auto offer = UIManager::OpenOrGet<ShopBuyGemWindow>()) offer->InitUI(missing);
-  return false;
-}
 
 std::shared_ptr<CountDown> BreakOf(CharacterProfession follower) {
   return CountDownTimerManager::Instance().GetCountDownTimer(Str(follower));
@@ -159,8 +149,8 @@ void UpSoldierBox::ShowSkill() {
 }
 
 int UpSoldierBox::GetUpStageLevel(int stage) const {
-  if (stage < 1 || stage > SoldierMgr::GetLastStage(profession)) return kDefaultUpStageLevel;
-  return SoldierMgr::GetStageRow(profession, stage).Int(ConfigStageType::UpStageLevel);
+  const auto row = SoldierMgr::FindStageRow(profession, stage);
+  return row ? row->Int(ConfigStageType::UpStageLevel) : kDefaultUpStageLevel;
 }
 
 void UpSoldierBox::OnFrame() {
@@ -192,7 +182,7 @@ void UpSoldierBox::OnClickUpLevelByCoin() {
 }
 
 void UpSoldierBox::OnClickUpLevelByGem() {
-  if (!CanPayDiamonds(upGemNum)) return;
+  if (!CheckDiamondsOrOffer(upGemNum)) return;
   PlayLevelUp();
   UserData::DelDiamond(upGemNum, ConsumeWay::SoliderUp);
   RaiseLevel("钻石");
@@ -227,10 +217,10 @@ void UpSoldierBox::RandomPlayVideo() const {
 
 void UpSoldierBox::OnClickDiamondBreak() {
   const std::string purchase = Str(profession, "突破");
-  DataPlayer::Instance().Event("gt_buy_button_click", "buy_type", purchase);
-  if (!CanPayDiamonds(breakNum)) return;
+  ReportBuyClick(purchase);
+  if (!CheckDiamondsOrOffer(breakNum)) return;
   UserData::DelDiamond(breakNum, ConsumeWay::Soliderbreak);
-  DataPlayer::Instance().Event("gt_buy_end", "buy_type", purchase);
+  ReportBuyEnd(purchase);
   UserData::AddSoldierLevel(profession, 1);
   UIManager::OpenOrGet<UpSoldierStageWindow>()->InitWindow(profession);
   InitBox();
@@ -245,7 +235,7 @@ void UpSoldierBox::OcClickUpStage() {
   const int stage = SoldierMgr::GetStage(profession);
   if (stage >= SoldierMgr::GetLastStage(profession)) return;
   const int price = ParseInt(upStageBtnTex->GetText());
-  if (UserData::GetDiamond() < price) return UIManager::OpenTip("钻石不足");
+  if (!CheckDiamonds(price)) return;
   Audio::Play("UpStage");
   UserData::DelDiamond(price, ConsumeWay::SoliderWake);
   if (LevelScene::Instance) LevelScene::Instance->RefreshUserDiamond();

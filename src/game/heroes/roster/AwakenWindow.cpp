@@ -48,8 +48,8 @@ void AwakenWindow::InitHero(CharacterProfession hero) {
 
 void AwakenWindow::InitSolider(CharacterProfession follower) {
   const int stage = saved::FollowerStage(follower).Get(), level = UserData::GetSoldierLevel(follower);
-  const auto oldRow = FindFollowerStage(follower, stage - 1);
-  auto row = FindFollowerStage(follower, stage);
+  const auto oldRow = SoldierMgr::FindStageRow(follower, stage - 1);
+  auto row = SoldierMgr::FindStageRow(follower, stage);
   if (!row) row = oldRow;
   if (!row) Fail(Str(follower, " has no stage ", stage));
   before->ShowFollower(follower, stage - 1, stage);

@@ -19,8 +19,8 @@
 #include "game/shell/CountDownTimerManager.h"
 #include "game/shell/LanguageManager.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/Products.h"
 #include "game/shop/page/BuyCoinsWindow.h"
-#include "game/shop/page/ShopBuyGemWindow.h"
 
 namespace game {
 namespace {
@@ -89,10 +89,7 @@ void General::OnClickUpstar() {
 
 void General::OnClickGemBreak() {
   const int price = ParseInt(upBreakNum->GetText());
-  if (const int missing = price - UserData::GetDiamond(); missing > 0) {
-    UIManager::OpenTip("钻石不足");
-    return UIManager::OpenOrGet<ShopBuyGemWindow>()->InitUI(missing);
-  }
+  if (!CheckDiamondsOrOffer(price)) return;
   // This window reads the hero as it is before the step.
   UIManager::OpenOrGet<UpSoldierStageWindow>()->InitWindow(nowSelcetHero);
   UserData::DelDiamond(price);

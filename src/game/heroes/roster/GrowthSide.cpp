@@ -40,14 +40,6 @@ void GrowthSide::ShowPower(float power) {
   fcText->SetText(NumberHelper::ToStringScientific(power));
 }
 
-FollowerStageRow FindFollowerStage(CharacterProfession follower, int stage) {
-  for (const auto& row : DataConfigStage::Rows()) {
-    if (row.Int(ConfigStageType::Profession) == ValueOf(follower) && row.Int(ConfigStageType::Stage) == stage)
-      return row;
-  }
-  return std::nullopt;
-}
-
 float FollowerPower(CharacterProfession follower, int level, const FollowerStageRow& stage) {
   const auto info = SoldierMgr::GetSoldierInfoByID(ValueOf(follower), level);
   const float attack = stage ? stage->Float(ConfigStageType::Attack) : 0;

@@ -30,7 +30,6 @@ class GrowthSide final : public Component {
 
 using FollowerStageRow = std::optional<DataConfigStage::RowType>;
 
-FollowerStageRow FindFollowerStage(CharacterProfession follower, int stage);
 /// The follower's power at a level with the bonuses of a stage's row, if there is one.
 float FollowerPower(CharacterProfession follower, int level, const FollowerStageRow& stage);
 

@@ -66,8 +66,12 @@ void Roster::SendToBattle(CharacterProfession hero) {
 }
 
 float Roster::RefreshPower(CharacterProfession lord, int slots) {
+  RankManager::Instance().RefreshGeneralFighting(lord, UserData::GetGeneralFighting(lord));
+  return PowerWithVices(lord, slots);
+}
+
+float Roster::PowerWithVices(CharacterProfession lord, int slots) {
   float power = UserData::GetGeneralFighting(lord);
-  RankManager::Instance().RefreshGeneralFighting(lord, power);
   for (int slot = 0; slot < slots; ++slot) {
     if (const auto vice = ViceOf(lord, slot)) power += UserData::GetGeneralFighting(*vice);
   }

@@ -34,6 +34,7 @@ struct Roster {
   static void LeaveLord(CharacterProfession vice, int slots = kViceSlots);
   /// Makes it the battle hero, who serves nobody, and tells the hero page, the leaderboard and analytics.
   static void SendToBattle(CharacterProfession hero);
+  static float PowerWithVices(CharacterProfession lord, int slots = kViceSlots);
   /// The power with that of the vices; the leaderboard is told the hero's own.
   static float RefreshPower(CharacterProfession lord, int slots = kViceSlots);
 };

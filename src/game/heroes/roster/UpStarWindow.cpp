@@ -1,5 +1,6 @@
 #include "game/heroes/roster/UpStarWindow.h"
 
+#include "game/heroes/followers/SoldierMgr.h"
 #include "game/heroes/roster/GrowthSide.h"
 #include "game/heroes/roster/Roster.h"
 #include "game/player/UserData.h"
@@ -32,7 +33,7 @@ void UpStarWindow::InitHero(CharacterProfession hero) {
 
 void UpStarWindow::InitSolider(CharacterProfession follower) {
   const int stage = saved::FollowerStage(follower).Get();
-  const auto row = FindFollowerStage(follower, stage);
+  const auto row = SoldierMgr::FindStageRow(follower, stage);
   for (int side = 0; side < sides.Count(); ++side) {
     sides[side]->ShowFollower(follower, stage, stage);
     sides[side]->ShowPower(FollowerPower(follower, UserData::GetSoldierLevel(follower) - 1 + side, row));

@@ -5,6 +5,7 @@
 #include "game/player/rewards/RewardItem.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/Products.h"
 #include "game/shop/page/ShopBuyGemWindow.h"
 
 namespace game {
@@ -25,10 +26,7 @@ void Gain(ItemKey stone, OutputWay way) {
 }
 
 bool Buy(ItemKey stone, ConsumeWay spend, OutputWay gain) {
-  if (UserData::GetDiamond() < PriceOf(stone)) {
-    UIManager::OpenTip("钻石不足");
-    return false;
-  }
+  if (!CheckDiamonds(PriceOf(stone))) return false;
   UserData::DelDiamond(PriceOf(stone), spend);
   Gain(stone, gain);
   return true;
