@@ -16,7 +16,7 @@ namespace {
 constexpr int kBag = 0, kFragment = 1;
 constexpr int kLegend = 3;
 // Places on the shop page, and the seconds of the way there.
-constexpr float kCardBagsAt = 0.35F, kToCardBags = 1, kGrowthGiftsAt = 0.81F, kToGrowthGifts = 0.1F;
+constexpr float kCardBagsAt = 0.75F, kToCardBags = 1, kGrowthGiftsAt = 1, kToGrowthGifts = 0.1F;
 
 std::string MissingText(int missing) { return Str("离升级还需要", missing, "个碎片"); }
 

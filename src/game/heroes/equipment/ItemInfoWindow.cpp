@@ -19,7 +19,7 @@ const std::map<UserDataKey, Description> kDescriptions = {
     {UserDataKey::GoldBox, {"黄金宝箱", "可在商城开启，获得普通或史诗装备"}},
     {UserDataKey::DoubleCoins, {"双倍金币卡", "每次对战可以获得双倍奖励，对战结束自动使用"}}};
 
-const Vec2 kShopDraws{0, 0.5F};
+const Vec2 kShopDraws{0, 0.75F};
 constexpr float kScrollTime = 1;
 
 }  // namespace
