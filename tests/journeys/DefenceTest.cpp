@@ -1,5 +1,6 @@
 #include "game/battle/GameData.h"
 #include "game/battle/match/GameView.h"
+#include "game/battle/skills/SkillBtn.h"
 #include "game/battle/units/Character.h"
 #include "game/modes/defence/DefenceManager.h"
 #include "game/modes/defence/DefenceWindows.h"
@@ -158,11 +159,13 @@ TEST_F(DefenceTest, EveryBuffIsPaidForTakesEffectAndResumesTheRun) {
       {"A6", [] { return Manager().leftTime > 40; }},
       {"A7", [] { return GameData::Instance().allTeam.back()->characters.Count() == 3; }},
       {"A8", [] { return GameData::Instance().allTeam.Count() == 1; }},
+      {"A9", [] { return Manager().run.goldNum == 14; }},
   };
   Do("cell DefenceBuff A1 Params 99");
   for (const auto& [buff, hasEffect] : effects) {
     EnterWithBuff(buff);
     const int diamonds = UserData::GetDiamond();
+    Manager().run.goldNum = 7;
     EXPECT_TRUE(IsHeld());
     Do("tap DefenceBuffWindow.OnClickBuyBtn");
     EXPECT_TRUE(hasEffect()) << buff;
@@ -171,13 +174,88 @@ TEST_F(DefenceTest, EveryBuffIsPaidForTakesEffectAndResumesTheRun) {
   }
 }
 
+TEST_F(DefenceTest, BuffsBringAChestAndFinerStonesUpToTheRichestRow) {
+  struct Case {
+    const char *buff, *chance, *drop;
+  };
+  Do("cell DefenceStage A1 BornTime1 3");
+  Do("cell DefenceStage A1 TotalWave 1");
+  Do("cell DefenceBuff A2 Params 100");
+  Do("cell SkillStoneProbability A22 Weight 0|0|1");
+  Do("cell SkillStoneProbability A21 Weight 1|0|0");
+  for (const Case& row : {Case{"A2", "0", "A22"}, Case{"A3", "100", "A21"}, Case{"A3", "100", "A22"}}) {
+    Do(Str("cell DefenceStage A1 ChestProbability ", row.chance));
+    Do(Str("cell DefenceStage A1 DropID ", row.drop));
+    EnterWithBuff(row.buff);
+    Do("tap DefenceBuffWindow.OnClickBuyBtn");
+    Do("wait 1");
+    Wipe(GameData::Instance().allTeam[1], Mine());
+    EXPECT_EQ(Manager().run.rewardData.at(ItemKey::A1012), 1) << row.buff << " " << row.drop;
+  }
+}
+
+TEST_F(DefenceTest, ALastStageThatTimesOutCountsAsPassed) {
+  Do("cell DefenceStage A1 TotalTime 2");
+  Do("enter defence");
+  Manager().run.maxLevel = 1;
+  Do("until control DefenceEndWindow.OnClickOk 6");
+  EXPECT_THAT(Texts(), Contains("第1/1关"));
+  EXPECT_EQ(Manager().run.levelId, 2);
+}
+
+TEST_F(DefenceTest, ACaptureAddsNobodyToATeamThatHasFallenMeanwhile) {
+  Do("cell DefenceTeam A11 HeroNum 1");
+  Do("cell DefenceTeam A11 SoldierNum 5");
+  Do("enter defence");
+  Do("wait 1.2");
+  Wipe(GameData::Instance().allTeam[1], Mine());
+  Wipe(Mine(), nullptr);
+  Do("wait 1");
+  EXPECT_TRUE(Mine().characters.empty());
+}
+
+TEST_F(DefenceTest, AHeroWhoFallsOutOfBoundsCastsNoMore) {
+  Do("cell DefenceStage A1 BornTime1 30");
+  Do("enter defence");
+  const Ref<Character> hero = Mine().heroCharacter;
+  Manager().CreateCharacter(Mine().Position(), Mine());
+  for (int frame = 0; frame < 600 && !hero->isDeath; ++frame) {
+    hero->GetNode().SetPosition({0, 0, 42});
+    Do("frames 1");
+  }
+  ASSERT_TRUE(hero->isDeath);
+  Do("wait 0.1");
+  Manager().CreateCharacter(Mine().Position(), Mine());  // It takes over the hero's pooled body.
+  EXPECT_FALSE(Mine().UseSkill(1000));
+}
+
+TEST_F(DefenceTest, HoldingASkillButtonExplainsTheSkillAndCastsNothing) {
+  Do("enter defence");
+  const Ref<SkillBtn> button = GameView::Instance->skillObj[0]->Get<SkillBtn>();
+  button->OnPointerDown({});
+  Do("wait 0.5");
+  EXPECT_THAT(Texts(), Contains("旋风双戟"));
+  button->OnPointerClick({});
+  EXPECT_THAT(Texts(), testing::Not(Contains("旋风双戟")));
+  EXPECT_TRUE(Mine().heroSkill->SkillIsReady());
+}
+
+TEST_F(DefenceTest, TheCallToArmsBringsMembers) {
+  UserData::SetSelectHero(CharacterProfession::ZhuGeLiang);
+  Do("enter defence");
+  Do("tap SkillBtn.OnClickUseSkill");
+  EXPECT_EQ(Mine().CountFollowers(), 2);
+}
+
 TEST_F(DefenceTest, ARunEndsAndPaysOnlyOnceAndShowsWhatItPays) {
   EnterWithBuff("A5");
   const int stones = UserData::GetItemNum(ItemKey::A1010);
   Manager().run.rewardData.at(ItemKey::A1010) = 35;
   Manager().PlayEndAni(true);
-  Do("tap DefenceBuffWindow.OnClickClose");
+  Manager().OnClickContinueBtn();
+  Do("wait 0.4");
   EXPECT_TRUE(IsHeld());
+  EXPECT_THAT(Texts(), testing::Not(Contains("返回战斗"))) << "a buff would be paid for in vain";
   Do("tap DefenceManager.OnClickPauseBtn");
   Do("tap DefenceManager.OnClickExitBtn");
   Do("wait 3");

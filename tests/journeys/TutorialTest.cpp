@@ -1,5 +1,7 @@
 #include "game/battle/GameData.h"
 #include "game/battle/teams/PlayerManager.h"
+#include "game/battle/units/Character.h"
+#include "game/lobby/results/GameEndWindow.h"
 #include "game/modes/tutorial/TutoriaView.h"
 #include "game/modes/tutorial/TutorialManager.h"
 #include "game/tables/DataManage.h"
@@ -63,6 +65,17 @@ TEST_F(TutorialTest, TheScriptIsPlayedToItsResult) {
   EXPECT_TRUE(Do("battle")["won"].AsBool());
   EXPECT_EQ(Do("get Guid isGuidByTutoria_SkillEnd"), Json("True"));
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(TutorialTest, ALostMatchHasItsResultToo) {
+  Do("until scene LevelScene 20");
+  Do("preset veteran");
+  Do("enter tutorial");
+  TapOn(1);
+  PlayerManager::Instance->heroCharacter->Hit(1e9F, nullptr, nullptr);
+  Do("wait 5");
+  EXPECT_EQ(Do("get Guid isGuidByTutoria_SkillEnd"), Json("True"));
+  EXPECT_TRUE(Scenes::Find<GameEndWindow>());
 }
 
 TEST_F(TutorialTest, TheSkillLessonHoldsItsOpponentsUntilTheSkillIsLearnt) {

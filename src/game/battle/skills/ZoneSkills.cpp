@@ -24,12 +24,12 @@ class LastingZone : public ZoneTrigger {
  protected:
   LastingZone(const char* castClip, const char* zonePath) : clip(castClip), path(zonePath) {}
 
- private:
   void OnBegin(const SkillData& data) override {
     Play(data, {clip, 0.8F});
     AddSkilFXObj(data, path, data.m_Character->Position());
   }
 
+ private:
   bool OnStep(const SkillData& data) override {
     if (IsBeatDue(1)) StrikeZone(data, share);
     return Elapsed() > duration;
@@ -42,6 +42,11 @@ class LastingZone : public ZoneTrigger {
 /// A mire.
 struct Skill_SiMaYi_1 final : LastingZone {
   Skill_SiMaYi_1() : LastingZone("skill_1", "FX/Skill_new/simayi/vfx_simayi_skill_01") {}
+
+  void OnBegin(const SkillData& data) override {
+    Logger::Info(" 使用泥泞之地 ");
+    LastingZone::OnBegin(data);
+  }
 };
 
 /// A fall of peach blossom.

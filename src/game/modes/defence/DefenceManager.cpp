@@ -196,6 +196,7 @@ void DefenceManager::PlayEndAni(bool isWin) {
   if (phase != Phase::Playing) return;
   phase = Phase::Ending;
   DataManage::Instance().isGameOver = true;
+  CloseIfOpen<DefenceBuffWindow>();
   jieshuPanle->SetActive(true);
   After(kEndBannerSeconds, [this, isWin] { GameLose(isWin); });
 }

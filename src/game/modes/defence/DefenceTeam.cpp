@@ -160,6 +160,8 @@ void DefenceTeam::RemoveCharacter(Ref<Character> character, Ref<TeamManager> kil
   const bool isPlayersKill = killer && killer->IsPlayer();
   character->initCharacter = false;
   characters.Remove(character);
+  // Out of bounds the hero can fall before the rest, and its body is soon another unit's.
+  if (IsPlayer() && character == heroCharacter) heroCharacter = nullptr;
   DefenceManager::Instance->RemoveTriggerDamage(character);
   if (isPlayersKill) DefenceManager::Instance->AddKillReward(*character);
   if (IsPlayer() || IsHero(character->profession)) {
@@ -176,7 +178,6 @@ void DefenceTeam::FallTo(const Ref<TeamManager>& killer) {
   GameData::Instance().RemoveTeam(this);
   HideFlag();
   if (IsPlayer()) {
-    heroCharacter = nullptr;
     ChangeState(EnemyState::PlayerStop);
     manager.GameRevive();
     return GameView::PlayHaptic(Haptic::Medium);
