@@ -18,7 +18,7 @@ constexpr float kGap = 6, kLongestLift = 150, kLiftSpeed = 700;
 constexpr float kSkillNameSeconds = 1, kTalkSeconds = 2;
 
 /// The move up or down that frees `own` within `reach`: a short one, and not far from the `present` one.
-float FreeLift(Rect own, const List<Rect>& taken, float present, float reach) {
+float FreeLift(Rect own, const List<Rect>& taken, float present, float longest, float reach) {
   const auto isFree = [&](float lift) {
     const Rect moved{own.min + Vec2(0, lift), own.max + Vec2(0, lift)};
     return std::ranges::none_of(taken, [&moved](const Rect& other) { return other.Overlaps(moved); });
@@ -27,7 +27,7 @@ float FreeLift(Rect own, const List<Rect>& taken, float present, float reach) {
   std::optional<float> best;
   for (const Rect& other : taken) {
     for (const float lift : {other.max.y - own.min.y + kGap, other.min.y - own.max.y - kGap}) {
-      if (std::abs(lift) > kLongestLift || own.min.y + lift < -reach || own.max.y + lift > reach) continue;
+      if (std::abs(lift) > longest || own.min.y + lift < -reach || own.max.y + lift > reach) continue;
       const auto cost = [present](float move) { return std::abs(move) + std::abs(move - present) / 2; };
       if ((!best || cost(lift) < cost(*best)) && isFree(lift)) best = lift;
     }
@@ -108,7 +108,9 @@ void FlageImage::KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& can
     if (flags[index]->IsActive()) taken.push_back(flags[index]->Extent());
   }
   wantedLift = 0;
-  wantedLift = FreeLift(Extent(), taken, lift, canvas.Size().y / 2);
+  // A named flag stays near its team; bare plates may queue along the whole edge.
+  const float longest = details->IsActive() ? kLongestLift : canvas.Size().y;
+  wantedLift = FreeLift(Extent(), taken, lift, longest, canvas.Size().y / 2);
   lift = MoveTowards(lift, wantedLift, kLiftSpeed * Time::Delta());
   const float reach = canvas.Size().y / 2 - kEdgeMargin.y;
   GetNode().SetAnchoredPosition({home.x, Clamp(home.y + lift, -reach, reach)});
