@@ -13,6 +13,8 @@ namespace game {
 /// The real game, with ways to stage a match.
 class MatchTest : public GameTest {
  protected:
+  explicit MatchTest(drive::Options options = {}) : GameTest(std::move(options)) {}
+
   /// Twelve teams of one member each, standing at their starts, and no free units.
   void EnterQuietly(const std::string& mode = "training") {
     Do("until scene LevelScene 30");

@@ -53,6 +53,7 @@ REGISTER_COMPONENT(RewardRow);
 void RewardItem::Bind(Binder& bind) {
   BIND_FIELDS(Itemobj, Cardobj, itemBg, itemIcon, itemNum, heroBg, heroIcon, heroNum, infoName);
   BIND_OPTIONAL_FIELDS(itemName, heroName);
+  BIND_PROPERTIES(exactCount);
   BIND_OPTIONAL_HANDLERS(OnClickItem);
 }
 
@@ -68,7 +69,7 @@ void RewardItem::InitReward(RewardType type, const std::string& id, const std::s
   const bool isHero = type == RewardType::Hero;
   (isHero ? heroIcon : itemIcon)->SetSprite(look->icon);
   (isHero ? heroBg : itemBg)->SetSprite(GameEntry::GetQualityBg(Str(look->quality)));
-  (isHero ? heroNum : itemNum)->SetText(CountText(type, id, num));
+  (isHero ? heroNum : itemNum)->SetText(exactCount ? "x" + num : CountText(type, id, num));
   (isHero ? Cardobj : Itemobj)->SetActive(true);
   if (const Ref<Text> name = isHero ? heroName : itemName) {
     name->SetText(look->name);

@@ -21,6 +21,7 @@ class RewardItem final : public Component {
   std::string m_itemId;
 
  private:
+  bool exactCount = false;
   Ref<Node> Itemobj, Cardobj;
   Ref<Image> itemBg, itemIcon, heroBg, heroIcon;
   Ref<Text> itemNum, itemName, heroNum, heroName, infoName;
