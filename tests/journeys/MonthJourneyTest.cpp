@@ -11,8 +11,6 @@
 namespace game {
 namespace {
 
-using testing::Contains;
-
 /// A player who comes back to the sandbox every day, and does everything by taps.
 class MonthJourneyTest : public MatchTest {
  protected:
@@ -36,6 +34,11 @@ class MonthJourneyTest : public MatchTest {
     Tap({"MainBtn.OnClickBtn 2"});
   }
 
+  /// On some days a column has more buttons than it shows folded.
+  void Unfold(const std::string& button, const char* arrow) {
+    if (!Contains(Do("tree").Dump(), button)) Tap({arrow});
+  }
+
   void WinBattle() {
     Do("until scene GameScene 30");
     Do("wait 1");
@@ -44,6 +47,7 @@ class MonthJourneyTest : public MatchTest {
   }
 
   void SignIn(int day) {
+    Unfold("CenterBtn.OnClickButton", "MainBtns.OnClickLeftBtn");
     Tap({"CenterBtn.OnClickButton", "SigninBtn.OnClickButton", "SigninWindow.OnClickReward",
          "RewardWindow.OnClickReward", "ActivityCenterWindow.OnClickClose"});
     EXPECT_EQ(saved::SigninDays().Get(), day <= 28 ? day : day - 7);
@@ -80,6 +84,7 @@ class MonthJourneyTest : public MatchTest {
       Tap({"NewbieBtn.OnClickButton", "GrowthTaskItem.OnClickGetBtn"});
       EXPECT_EQ(NewbieActivityManager::Instance().GetTotalScore(), 10);
     } else if (day > 10) {
+      Unfold("TaskBtn.OnClickButton", "MainBtns.OnClickRightBtn");
       Tap({"TaskBtn.OnClickButton", "DayTaskItem.OnClickGetBtn"});
       EXPECT_EQ(daily.GetTaskState(DayTaskKey::A9), TaskState::End);
       EXPECT_EQ(daily.GetTotalScore(), 10);
@@ -108,7 +113,7 @@ class MonthJourneyTest : public MatchTest {
     for (const RankType type : {RankType::LevelRank, RankType::SoarRank, RankType::GeneralRank}) {
       EXPECT_GT(RankManager::Instance().GetMyRankNumByType(type), 0);
     }
-    EXPECT_THAT(Texts("RankListWindow"), Contains(UserData::GetUserName()).Times(6));
+    EXPECT_THAT(Texts("RankListWindow"), testing::Contains(UserData::GetUserName()).Times(6));
     for (const bool isFirstLook : {true, false}) {
       GoHome();
       const int diamonds = UserData::GetDiamond();

@@ -46,6 +46,7 @@ const Deed kDeeds[] = {
      "tap UpSoldierBox.OnClickUpLevelByCoin 2; tap UpSoldierBox.OnClickUpLevelByCoin 3;"
      "tap UpSoldierBox.OnClickUpLevelByCoin 4",
      "A2=5 T1=1 T2=1 T3=1 T4=1 T5=1"},
+    {"FollowerLevelForDiamonds", "tap MainBtn.OnClickBtn 3; tap UpSoldierBox.OnClickUpLevelByGem", "A2=1 T1=1"},
     {"HeroLevel", "tap MainBtn.OnClickBtn 1; tap General.OnClickUpHero", "A3=1 T6=1"},
     {"Skill", "tap MainBtn.OnClickBtn 1; tap HeroSkillItem.OnClickItem; tap SkillInfoWindow.OnClickUpLevelBtn",
      "A4=1 T8=1"},
