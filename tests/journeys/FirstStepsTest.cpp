@@ -132,6 +132,18 @@ TEST_F(FirstSteps, TheShopsOpeningLeadsToOneFreeCardBag) {
   ErrorOf("tap shop_free_btn");
 }
 
+TEST_F(FirstSteps, TheNumberedGuideLightsTheMatchAtItsFirstStepOnly) {
+  Do("preset veteran");
+  for (const bool isFirstStep : {true, false}) {
+    Restart();
+    AwaitLobby();
+    LevelSceneGuid::Instance->NextGuid();
+    Do("wait 2");
+    EXPECT_EQ(IsMasked(), isFirstStep);
+  }
+  EXPECT_EQ(Do("get Guid guid_step"), Json("2"));
+}
+
 TEST_F(FirstSteps, TheSkillGuideWaitsForAMatchWithASkillButton) {
   Do("preset veteran");
   saved::SkillButtonGuided().Set(false);

@@ -73,8 +73,10 @@ void LevelSceneBtn::InitLevelRewardBtn() {
   const int from = std::min(UserData::GetLevel(), goal.lastClaimed);
   const int done = UserData::GetLevel() - from;
   const int needed = goal.target - from;
-  levelProgressText->SetText(Str(done, "/", needed));
-  levelProgress->SetFill(needed > 0 ? static_cast<float>(done) / static_cast<float>(needed) : 1);
+  const bool isReached = done >= needed;
+  const auto state = GradeReward::IsClaimed(goal.target) ? LanguageKey::Sign_Claimed : LanguageKey::Sign_Claim;
+  levelProgressText->SetText(isReached ? LanguageManager::GetTxt(state) : Str(done, "/", needed));
+  levelProgress->SetFill(isReached ? 1 : static_cast<float>(done) / static_cast<float>(needed));
 }
 
 void LevelSceneBtn::ShowLadderPrize(int level) {

@@ -43,6 +43,15 @@ TEST_F(Results, ThePlaceMovesTheStarsWithinTheLadder) {
   }
 }
 
+TEST_F(Results, SavingTheStarsOffersALoserMorePowerInPlaceOfCollecting) {
+  Finish(3);
+  GameEndWindow::Instance->SaveStar(42);
+  EXPECT_EQ(UserData::GetScore(), 42);
+  ErrorOf("tap getBtn");
+  Do("tap GameEndWindow.OnClickPower");
+  EXPECT_EQ(DataManage::Instance().PageNum, 3);
+}
+
 TEST_F(Results, EachResultSpendsADoubleCardWhileThereIsOne) {
   UserData::SetItemNum(UserDataKey::DoubleCoins, 2);
   Finish(11);

@@ -57,12 +57,14 @@ TEST_F(Account, SettingsAreDrawnOnOpeningAndOutliveARestart) {
 
 TEST_F(Account, AGuestKeepsItsProgressAndTwoAccountsKeepTheirOwn) {
   const int stars = UserData::GetScore();
+  Do("set Reward Reward_1 bool true");
   OpenSettings();
   Do("tap SettingWindow.OnClickAccount");
   AwaitBoot();
   const std::string first = Server().openKey;
   EXPECT_EQ(Do("get UserName UserId"), Json(first));
   EXPECT_EQ(UserData::GetScore(), stars);
+  EXPECT_TRUE(RecordManager::GetBoolRecord("Reward", "Reward_1", false)) << "A milestone stays claimed";
   UserData::SetCoin(1234);
 
   LogIn("second");

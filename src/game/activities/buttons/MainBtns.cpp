@@ -51,6 +51,9 @@ class MainBtns final : public Component {
  private:
   /// The buttons that a folded column shows.
   static constexpr int kFoldedCount = 3;
+  /// A longer column shrinks, to stay clear of the battle buttons.
+  static constexpr int kRoomyCount = 6;
+  static constexpr float kCrowdedScale = 0.88F;
   /// What stays in view of the folded panel.
   static constexpr float kPanelHandleWidth = 90;
 
@@ -112,6 +115,7 @@ void MainBtns::LayOut(const ButtonColumn& column) const {
       button->GetNode().SetParent(column.parent, Keep::LocalPose);
     }
   }
+  column.parent->SetLocalScale(shown > kRoomyCount && !column.isFolded ? kCrowdedScale : 1);
   if (shown <= kFoldedCount) return;
   column.arrow->GetNode().SetParent(column.parent, Keep::LocalPose);
   column.arrowImg->SetLocalScale({column.isFolded ? -1 : 1, 1, 1});

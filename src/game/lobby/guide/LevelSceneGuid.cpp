@@ -34,7 +34,7 @@ bool IsUsable(const Ref<Node>& control) {
 REGISTER_COMPONENT(LevelSceneGuid);
 
 void LevelSceneGuid::Bind(Binder& bind) {
-  BIND_FIELDS(gameMask, eventPermeate, dialogueObj, dialogueText, arrow);
+  BIND_FIELDS(gameMask, eventPermeate, dialogueObj, dialogueText, arrow, arrow2, guidTarget_shop, guidTarget_Skill);
   BIND_FIELDS(guidTarget_Hero, guidTarget_Main, guidTarget_Rank, guidTarget_Fighting, guidTarget_Slodier);
   BIND_FIELDS(shop_free_btn, shop_btn_mask, hero_skill_btn, guidTarget_Defence);
 }
@@ -48,7 +48,7 @@ void LevelSceneGuid::OnCreated() {
 
 void LevelSceneGuid::OnFrame() {
   if (gameMask->IsActive()) DropIfTrapped();
-  if (gameMask->IsActive()) PlaceArrow();
+  if (gameMask->IsActive()) numberedStep ? PlaceNumberedArrow() : PlaceArrow();
 }
 
 void LevelSceneGuid::GameGuidFighting2() {
@@ -190,9 +190,14 @@ void LevelSceneGuid::BeginStep(GuideType type) {
 }
 
 void LevelSceneGuid::Highlight(const Ref<GuidMask>& light) {
+  HideHighlight();
   lit = light;
   lit->ShowMask();
   eventPermeate->target = lit->Control();
+}
+
+void LevelSceneGuid::HideHighlight() {
+  if (lit) std::exchange(lit, nullptr)->HideMask();
 }
 
 void LevelSceneGuid::HighlightFollowerRow(int index) {
@@ -240,9 +245,9 @@ void LevelSceneGuid::DropIfTrapped() {
 }
 
 void LevelSceneGuid::HideMask() {
-  if (lit) std::exchange(lit, nullptr)->HideMask();
+  HideHighlight();
   arrowDelay.Stop();
-  for (const auto& part : {gameMask, dialogueObj, arrow, shop_btn_mask, shop_free_btn}) part->SetActive(false);
+  for (const auto& part : {gameMask, dialogueObj, arrow, arrow2, shop_btn_mask, shop_free_btn}) part->SetActive(false);
   eventPermeate->target = nullptr;
 }
 

@@ -31,6 +31,15 @@ class LevelSceneGuid final : public Component {
   /// The first fight's guide ends with its scene, and is marked as done by the match's result.
   void CloseGuidFighting() {}
 
+  /// Goes on to the next step of the numbered guide, which counts its steps across visits.
+  void NextGuid();
+  // Remarks for a guide that is showing already.
+  void GameGuidSkill();
+  void GameGuidShop();
+  void GameGuidMain();
+  static void GameGuidTipEquip();
+  static void GameGuidSelectHero() { GameGuidTipEquip(); }
+
   static inline Ref<LevelSceneGuid> Instance;
 
  private:
@@ -41,12 +50,14 @@ class LevelSceneGuid final : public Component {
     GuideSoldierUp2,
     GuideBackMainView,
     GuideDangrading,
+    GuideFight1,
     GuideFight2,
     GuideDefence,
     GuideHeroBtn,
     GuideHeroSkill,
   };
 
+  void GameGuidFighting1();
   void GameGuidSoldiersUp1();
   void GameGuidSoldiersUp2();
   void GameGuideClickMainBtn();
@@ -54,21 +65,26 @@ class LevelSceneGuid final : public Component {
 
   void BeginStep(GuideType type);
   void Highlight(const Ref<GuidMask>& light);
+  void HideHighlight();
   void HighlightFollowerRow(int index);
   void Say(const std::string& text, float y);
   void SayAndReport(int id, const std::string& text, float y);
   void PointAt(Vec2 offset, float degrees, float delay = 0);
   void PlaceArrow();
+  void PlaceNumberedArrow();
   void DropIfTrapped();
   void HideMask();
 
-  Ref<Node> gameMask, dialogueObj, arrow;
+  Ref<Node> gameMask, dialogueObj, arrow, arrow2;
   Ref<EventPermeate> eventPermeate;
   Ref<Text> dialogueText;
   Ref<Node> shop_free_btn, shop_btn_mask, hero_skill_btn, guidTarget_Defence;
   Ref<GuidMask> guidTarget_Hero, guidTarget_Main, guidTarget_Rank, guidTarget_Fighting, guidTarget_Slodier;
+  Ref<GuidMask> guidTarget_shop, guidTarget_Skill;
 
   GuideType m_guideType = GuideType::None;
+  /// Set once the numbered guide has run in this visit.
+  std::optional<int> numberedStep;
   Ref<GuidMask> lit;
   Vec2 arrowOffset{0};
   RoutineHandle arrowDelay;

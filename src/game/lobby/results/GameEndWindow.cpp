@@ -10,6 +10,7 @@
 #include "game/player/records/SharedRecords.h"
 #include "game/player/rewards/RewardManager.h"
 #include "game/services/ads/ADManager.h"
+#include "game/services/analytics/SensorsManager.h"
 #include "game/shell/ApplicationManager.h"
 #include "game/shell/GameEntry.h"
 #include "game/tables/DataManage.h"
@@ -22,6 +23,9 @@ constexpr int kLastPlace = 11;
 constexpr int kVideoGoldTimes = 4;
 /// From this level on, training wins no stars.
 constexpr int kTrainingStarsEnd = 15;
+constexpr int kTutorialPassPoints = 15;
+
+const Saved<bool> kCollectGuided{"Guid", "isGuidGameEndGetReward"};
 
 bool CountsForStars() {
   if (ApplicationManager::isTutorialScene()) return false;
@@ -44,7 +48,7 @@ REGISTER_WINDOW(GameEndWindow);
 void GameEndWindow::Bind(Binder& bind) {
   UIWindowBase::Bind(bind);
   BIND_FIELDS(starDisplay, randkText, goldText, itemNumText, passText, starText);
-  BIND_FIELDS(CloseBtn, VideoBtn, PowerBtn, OKBtn, getBtn, doubleBtn, doubleCoinBtn, zhanHunObj);
+  BIND_FIELDS(CloseBtn, VideoBtn, PowerBtn, OKBtn, getBtn, doubleBtn, doubleCoinBtn, zhanHunObj, guidMask);
   BIND_HANDLERS(OnClickOkBtn, OnClickDoubleBtn, OnClickVideoBtn, OnClickPower);
 }
 
@@ -61,11 +65,17 @@ void GameEndWindow::InitGameEnd(int rank) {
   DataManage::Instance().addZhlScore = passPoints;
   passText->SetText(Str("+", passPoints));
   randkText->SetText(Str("第", place + 1, "名"));
-  for (const auto& control : {CloseBtn, getBtn}) control->SetActive(true);
-  for (const auto& control : {VideoBtn, PowerBtn, OKBtn, doubleBtn}) control->SetActive(false);
+  isFirstPlace = rank == 0;
+  Offer({getBtn});
 
   if (!std::exchange(areStarsSettled, true)) SettleStars(place);
   if (!ApplicationManager::isTutorialScene()) saved::LobbyGuided().Set(true);
+}
+
+void GameEndWindow::Offer(const List<Ref<Node>>& controls) {
+  CloseBtn->SetActive(true);
+  for (const auto& control : {getBtn, VideoBtn, PowerBtn, OKBtn, doubleBtn, guidMask})
+    control->SetActive(controls.Contains(control));
 }
 
 void GameEndWindow::SettleGold(int place) {
@@ -95,6 +105,23 @@ void GameEndWindow::SettleStars(int place) {
   const int change = UserData::GetScore() - before;
   starText->SetText(change == 0 ? "星级不变" : Str("星级 ", change > 0 ? "+" : "", change));
   starDisplay->Play(before, change);
+}
+
+void GameEndWindow::SaveStar(int total) {
+  saved::GameStar().Set(total);
+  if (ApplicationManager::isTutorialScene()) return OfferTutorialReward();
+  if (saved::LobbyGuided().Get()) return Offer({isFirstPlace ? getBtn : PowerBtn, VideoBtn});
+  Offer({getBtn, doubleBtn});
+  saved::LobbyGuided().Set(true);
+}
+
+void GameEndWindow::OfferTutorialReward() {
+  Offer({getBtn, VideoBtn});
+  guidMask->SetActive(!kCollectGuided.Get());
+  kCollectGuided.Set(true);
+  DataManage::Instance().addZhlScore = kTutorialPassPoints;
+  passText->SetText(Str("+", kTutorialPassPoints));
+  SensorsManager::Instance().Guide(12, "点击领取");
 }
 
 void GameEndWindow::OnClickDoubleBtn() {

@@ -21,6 +21,8 @@ class GameEndWindow final : public UIWindowBase {
 
   /// `rank` is the finishing place; 0 is first.
   void InitGameEnd(int rank);
+  /// Stores a total of stars and offers the ways to multiply the gold. A match's result does not take this step.
+  void SaveStar(int total);
 
   void OnClickOkBtn() { ReturnWithResult(); }
   void OnClickDoubleBtn();
@@ -31,14 +33,18 @@ class GameEndWindow final : public UIWindowBase {
   static inline Ref<GameEndWindow> Instance;
 
  private:
+  /// Shows the close button and these controls alone.
+  void Offer(const List<Ref<Node>>& controls);
+  void OfferTutorialReward();
   void SettleGold(int place);
   void SettleWarSoul();
   void SettleStars(int place);
 
   Ref<StarDisplay> starDisplay;
   Ref<Text> randkText, goldText, itemNumText, passText, starText;
-  Ref<Node> CloseBtn, VideoBtn, PowerBtn, OKBtn, getBtn, doubleBtn, doubleCoinBtn, zhanHunObj;
+  Ref<Node> CloseBtn, VideoBtn, PowerBtn, OKBtn, getBtn, doubleBtn, doubleCoinBtn, zhanHunObj, guidMask;
   bool areStarsSettled = false;
+  bool isFirstPlace = false;
 };
 
 /// Hands over a match's gold in the lobby when its multiplier is high.

@@ -132,7 +132,7 @@ std::string ValueText(const Json& value) {
 const List<std::string> RecordManager::recordNames = Words(
     "Activity ActivityLuckyDraw Arena BattleInfo CountDownTimer DayTask Equipment Gift General GameData "
     "GameSettingData Guid Hero HeroSkillLevel Life LevelReward NewbieActivity purchase RechargeActivity SigninDay Shop "
-    "StageGift Title UpSoldier UserData UserName ZhanHun ZhuhoulingData RankManager");
+    "StageGift Title UpSoldier UserData UserName ZhanHun ZhuhoulingData RankManager Reward");
 
 int RecordManager::GetIntRecord(Name record, Name key, int fallback) {
   return Read(record, key, fallback, &SingleField::GetInt);

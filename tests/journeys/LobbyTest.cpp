@@ -1,0 +1,173 @@
+#include "game/activities/buttons/FuncBtn.h"
+#include "game/lobby/LevelScene.h"
+#include "game/lobby/LevelSceneBtn.h"
+#include "game/lobby/LevelSceneFX.h"
+#include "game/lobby/LevelSceneManager.h"
+#include "game/lobby/home/Main.h"
+#include "game/player/UserData.h"
+#include "game/player/records/SharedRecords.h"
+#include "game/shell/ApplicationManager.h"
+#include "game/shell/GameEntry.h"
+#include "game/tables/DataManage.h"
+#include "journeys/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// A veteran in the lobby.
+class Lobby : public GameTest {
+ protected:
+  explicit Lobby(drive::Options options = {}) : GameTest(std::move(options)) {
+    Do("until scene LevelScene 20");
+    Do("preset veteran");
+    Do("wait 1");
+  }
+
+  void ComeBack() {
+    GameEntry::ChangeScene(ApplicationManager::LevelScene);
+    Do("until scene LoadingScene 1");
+    Do("until scene LevelScene 20");
+  }
+};
+
+class SandboxLobby : public Lobby {
+ protected:
+  SandboxLobby() : Lobby({.sandbox = true}) {}
+};
+
+TEST_F(Lobby, PagesTurnByTabAndBySwipeAndSurviveAResize) {
+  Do("drag 400 560 380 560 0.3");
+  EXPECT_EQ(LevelScene::Instance->selectBtnIndex, LevelScene::kMainPage);
+  Do("drag 400 560 200 560 0.3");
+  EXPECT_EQ(LevelScene::Instance->selectBtnIndex, LevelScene::kFollowerPage);
+  Do("tap MainBtn.OnClickBtn 2");
+  GetDevice().screenSize = {960, 720};
+  Do("wait 1");
+  EXPECT_NEAR(Node::FindAnywhere("mainObj")->Position().x, 0, 0.01F);
+}
+
+TEST_F(Lobby, AMatchNeedsTheNetworkAndFiveLife) {
+  UserData::SetCurLife(4);
+  Do("tap Main.PlayMatchGame");
+  Do("tap AddLifeWindow.OnClickFreeBtn");
+  Do("network off");
+  Do("tap Main.PlayMatchGame");
+  EXPECT_EQ(UserData::GetCurLife(), 34);
+  Do("network on");
+  Do("tap Main.PlayMatchGame");
+  EXPECT_EQ(UserData::GetCurLife(), 29);
+  EXPECT_EQ(saved::TodayMatchCount().Get(), 1);
+  EXPECT_EQ(ApplicationManager::SceneName, ApplicationManager::GameScene);
+}
+
+TEST_F(Lobby, RefillsCostTenDiamondsMoreEachTime) {
+  UserData::SetDiamond(25);
+  UserData::SetCurLife(28);
+  for (const char* button : {"OnClickFreeBtn", "OnClickBuyBtn", "OnClickBuyBtn"}) {
+    Do("tap LevelSceneBtn.AddLife");
+    Do(Str("tap AddLifeWindow.", button));
+  }
+  EXPECT_EQ(UserData::GetCurLife(), 88);
+  EXPECT_EQ(UserData::GetDiamond(), 15);
+  EXPECT_THAT(Texts(), Contains("钻石不足"));
+}
+
+TEST_F(Lobby, AMatchResultIsPaidOutOnceAtTheNextStart) {
+  const double coins = UserData::GetCoin();
+  const int passScore = UserData::GetZhuhoulingScore();
+  auto& result = DataManage::Instance();
+  result.changeLevelSceneAddGold = true;
+  result.addGoldNum = 12.5;
+  result.addGoldTimes = 2;
+  result.addZhlScore = 5;
+  ComeBack();
+  EXPECT_THAT(Texts(), Contains("获得 金币x25"));
+  Do("wait 4");
+  ComeBack();
+  Do("wait 4");
+  EXPECT_EQ(UserData::GetCoin(), coins + 25);
+  EXPECT_EQ(UserData::GetZhuhoulingScore(), passScore + 5);
+}
+
+TEST_F(Lobby, QuittingWhileTokensWaitFlyOrHaveLandedLosesNothing) {
+  for (const float seconds : {0.0F, 0.4F, 1.6F, 4.0F}) {
+    const double coins = UserData::GetCoin();
+    const int diamonds = UserData::GetDiamond();
+    LevelSceneFX::Instance->AddGold(0.5, OutputWay::Offline);
+    LevelSceneFX::Instance->AddGold(107, OutputWay::Offline);
+    LevelSceneFX::Instance->AddDiamond(3, OutputWay::MeleeEnd);
+    driver.RunSeconds(seconds);
+    Restart();
+    Do("until scene LevelScene 20");
+    EXPECT_EQ(UserData::GetCoin(), coins + 107) << seconds;
+    EXPECT_EQ(UserData::GetDiamond(), diamonds + 3) << seconds;
+  }
+}
+
+TEST_F(Lobby, AHeroOfferOpensAfterItsBattleAndItsButtonCountsDown) {
+  saved::TodayMatchCount().Set(11);
+  LevelSceneManager::Instance().RefreshFuncBtn(FuncEnum::HeroGift, true);
+  Do("until window HeroGiftBagWindow 1");
+  Do("close-windows");
+  EXPECT_THAT(Texts("heroGift"), Contains("03:00:00"));
+  Do("clock +10798");
+  LevelSceneManager::Instance().RefreshFuncBtn(FuncEnum::HeroGift, true);
+  Do("wait 4");
+  EXPECT_THAT(Texts(), Not(Contains("武将礼包")));
+}
+
+TEST_F(Lobby, TheLadderBarOffersAPrizeThatIsReachedAndElseCountsTowardsIt) {
+  EXPECT_THAT(Texts("ladder"), Contains("领取"));
+  saved::GameStar().Set(1);
+  Do("set LevelReward RewardIdList string 1,");
+  LevelSceneBtn::Instance->InitLevelRewardBtn();
+  EXPECT_THAT(Texts("ladder"), Contains("0/1"));
+}
+
+TEST_F(Lobby, AFullColumnFoldsBehindAnArrowAndUnfoldsClearOfTheArena) {
+  for (const char* name : {"optionalGift", "stageGift", "godShop", "godLottery", "merge"}) {
+    const auto button = Node::FindAnywhere(name);
+    button->Get<FuncBtn>()->SetEnabled(false);
+    button->SetActive(true);
+  }
+  Main::ResortMainBtns();
+  const auto column = Node::FindAnywhere("rightParent");
+  EXPECT_EQ(column->Children().Count(), 4);
+  Do("tap MainBtns.OnClickRightBtn");
+  EXPECT_EQ(column->Children().Count(), 8);
+  Do("tap MainBtns.OnClickRightBtn");
+  EXPECT_EQ(column->Children().Count(), 4);
+}
+
+TEST_F(Lobby, TheMapGalleryOpensOnThePlayersMap) {
+  Do("tap LevelSceneBtn.OnClickMap");
+  EXPECT_THAT(Texts("banner"), Contains("剧毒沼泽"));
+  Do("drag 450 480 100 480 0.3");
+  EXPECT_THAT(Texts("banner"), Contains("???"));
+}
+
+TEST_F(SandboxLobby, LifeComesBackUpToItsMaximumAndAnAbsenceEarnsGold) {
+  UserData::SetCurLife(27);
+  LevelScene::Instance->RefreshUserLife();
+  Do("wait 1");
+  Do("clock +301");
+  Do("wait 1");
+  EXPECT_EQ(UserData::GetCurLife(), 28);
+
+  const double coins = UserData::GetCoin();
+  Do("focus off");
+  Do("clock +1200");
+  Do("focus on");
+  Do("until window OfflineRewardWindow 5");
+  EXPECT_THAT(Texts(), Contains("您已经离线20分钟"));
+  Do("tap OfflineRewardWindow.OnClickGetOfflineReward");
+  Do("wait 4");
+  EXPECT_EQ(UserData::GetCurLife(), 30);
+  EXPECT_NEAR(UserData::GetCoin() - coins, 20 * UserData::GetOfflineMinutesCoin(), 1);
+}
+
+}  // namespace
+}  // namespace game
