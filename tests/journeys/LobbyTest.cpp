@@ -127,10 +127,11 @@ TEST_F(Lobby, TheLadderBarOffersAPrizeThatIsReachedAndElseCountsTowardsIt) {
   EXPECT_THAT(Texts("ladder"), Contains("0/1"));
 }
 
-TEST_F(Lobby, AFullColumnFoldsBehindAnArrowAndUnfoldsClearOfTheArena) {
-  for (const char* name : {"optionalGift", "stageGift", "godShop", "godLottery", "merge"}) {
-    const auto button = Node::FindAnywhere(name);
-    button->Get<FuncBtn>()->SetEnabled(false);
+TEST_F(Lobby, AFullColumnFoldsBehindAnArrow) {
+  using enum FuncEnum;
+  for (const FuncEnum kind : {OptionalGift, StageGift, GodShop, GodLottery, Merge}) {
+    const auto button = LevelSceneManager::Instance().funcBtnDic.at(kind);
+    button->SetEnabled(false);
     button->SetActive(true);
   }
   Main::ResortMainBtns();
