@@ -1,4 +1,5 @@
 #include "drive/Finger.h"
+#include "drive/MonkeyWatch.h"
 #include "drive/Sight.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Running.h"
@@ -84,7 +85,11 @@ Json RunMonkey(Driver& driver, Arguments& arguments) {
   for (int left = arguments.Int();; --left) {
     if (driver.HasQuit()) Fail("The monkey quit the game, after " + Join(handlers, ", "));
     for (const auto source : Registry::Get().windowSources) AddNew(windows, source());
-    if (left <= 0) return Json::Object({{"windows", windows}, {"handlers", handlers}});
+    MonkeyWatch& watch = Global<MonkeyWatch>();
+    watch.Check();
+    if (left <= 0) {
+      return Json::Object({{"windows", windows}, {"handlers", handlers}, {"longestStay", watch.LongestStay()}});
+    }
     Global<Monkey>().Act(driver);
     AddNew(handlers, TakeHandlersRun());
   }
