@@ -29,10 +29,12 @@ AWAKENING_FRAGMENTS = {1: [5, 15, 30, 60, 100], 2: [4, 10, 20, 40, 70], 3: [3, 8
 
 # By a skill's place among its hero's three: the stone it takes, and how many for levels 2 to 10.
 SKILL_STONES = [
-    ("A1010", [2, 3, 4, 6, 8, 10, 13, 16, 20]),
+    ("A1010", [1, 3, 4, 6, 8, 10, 13, 16, 20]),
     ("A1011", [1, 1, 2, 2, 3, 4, 5, 6, 8]),
     ("A1012", [1, 1, 1, 2, 2, 2, 3, 3, 4]),
 ]
+# The skill guide's gift, one small stone and these coins, must pay for level 2 of any hero's first skill.
+GUIDED_SKILL_COINS = 100
 # By quality: how many levels pass before a level costs one more copy.
 LEVELS_PER_EXTRA_COPY = [2, 3, 5, 8]
 OBTAINABLE_EQUIPMENT = 29
@@ -147,6 +149,8 @@ def write_skill_prices():
     def row(skill):
         stone, counts = SKILL_STONES[int(skill["SkillID"]) % 10]
         coins = [250 * (int(skill["Quality"]) + 1) * steps**2 for steps in range(10)]
+        if stone == SKILL_STONES[0][0]:
+            coins[1] = GUIDED_SKILL_COINS
         return [skill["ID"], stone, 0, *counts, *coins]
 
     columns = {
