@@ -192,7 +192,7 @@ def write_products():
         *first_gifts(),
         *starter_gifts(),
         product("BuyZhuHouLing", 30, "诸侯令", "战令", "80级进阶奖励"),
-        product("BuyBaiWuZhanLing", 30, "比武战令", "战令", "60级进阶奖励"),
+        product("BuyBaiWuZhanLing", 30, "百武战令", "战令", "60级进阶奖励"),
         *stage_gifts(),
         product("BuyAdVIP", 30, "免广告特权", "特权", "永久有效"),
         gift("BuyEquip", 12, "精钢装备礼包", "装备礼包", *map(gear, EPIC_GEAR)),
