@@ -77,6 +77,25 @@ TEST_F(ArenaTest, APassBoughtAfterTheMonthsEndOutlivesTheLateReset) {
   EXPECT_TRUE(saved::ArenaPassBought().Get());
 }
 
+TEST_F(ArenaTest, ButtonsThatAResetHasLeftStalePayNothing) {
+  Arena().AddCupNum(8);
+  Open();
+  Do("tap ArenaWindow.OnClickArenaReward");
+  PassIntoNextMonth();
+  Arena().ResetArenaData();
+  Do("tap ArenaRewardItem.onClickFreeRewardBtn 0");
+  EXPECT_EQ(Do("get Arena RewardIdList"), "");
+  EXPECT_THAT(Texts("ArenaRewardWindow"), Not(Contains("领取")));
+
+  Do("cell ShopItem BuyGem1 Price 12");
+  RechargeManager::Instance().AccumulativeMonetary(ShopItemKey::BuyGem1);
+  UIManager::OpenUIWindow("ArenaAddBattleNumWindow");
+  Do("wait 1");
+  RechargeManager::Instance().ResetDayActivity();
+  Do("tap ArenaAddBattleNumWindow.OnClickGetBtn");
+  EXPECT_EQ(Arena().extraBattleCount.Get(), 0);
+}
+
 TEST_F(ArenaTest, CupsInTheAirAreCreditedOnceHoweverTheFlightEnds) {
   const List<engine::Action> endings{[&] { Do("wait 3"); },
                                      [&] {

@@ -93,6 +93,18 @@ TEST_F(OfflineBoards, UnsoundRowsAreSkippedAndNamesAreNotMarkup) {
   EXPECT_THAT(Texts("RankGeneralInfoWindow"), IsSupersetOf({"<b>甲</b>", "7级", "0级"}));
 }
 
+TEST_F(OfflineBoards, ThePowerBoardIsRedrawnOnOpeningAndItsCountdownStopsAtMidnight) {
+  for (const char* name : {"昨日榜首", "今日榜首"}) {
+    Do("close-windows");
+    Ranks().ReceiveRankData(RankType::SoarRank, Json::Array({standins::RankRivals().back().Set("name", name)}));
+    Tap("Main.OnClickRankSoaring");
+    EXPECT_THAT(Texts("RankSoaringWindow"), Contains(name));
+  }
+  Do("clock +90000");
+  Do("wait 1.1");
+  EXPECT_THAT(Texts("RankSoaringWindow"), Contains("剩余刷新倒计时：00:00:00"));
+}
+
 TEST_F(OfflineBoards, EachPlaceIsPaidByItsBand) {
   const std::pair<int, int> diamondsByPlace[] = {{1, 200}, {3, 130}, {0, 100}, {5, 100}, {6, 80},
                                                  {10, 80}, {11, 60}, {50, 40}, {51, 20}};

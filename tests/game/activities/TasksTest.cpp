@@ -1,3 +1,4 @@
+#include "game/activities/buttons/FuncBtn.h"
 #include "game/activities/tasks/DayTaskManager.h"
 #include "game/activities/tasks/NewbieActivityManager.h"
 #include "game/lobby/LevelScene.h"
@@ -226,6 +227,25 @@ TEST_F(TasksTest, SignInRunsFourWeeksAndThenRepeatsTheLast) {
     ASSERT_EQ(saved::SigninDays().Get(), day <= 28 ? day : day - 7);
     Open("SigninWindow");
     ASSERT_THAT(Texts(), Contains("今日已领取")) << day;
+  }
+}
+
+TEST_F(TasksTest, SigningInPutsOutItsDotAlsoAfterAnotherLogin) {
+  for (const auto& [button, diamonds] : {std::pair{"OnClickReward", 50}, {"OnClickVideoBtn", 100}}) {
+    saved::SigninDays().Reset();
+    PassTo(UserData::GetDateTime().AddDays(1));
+    UserData::SetDiamond(0);
+    Open("ActivityCenterWindow");
+    const Ref<FuncBtn> door = LevelSceneManager::Instance().funcBtnDic.at(FuncEnum::Signin);
+    EXPECT_TRUE(door->GetRedActive());
+    Tap("SigninBtn.OnClickButton");
+    Tap(Str("SigninWindow.", button));
+    EXPECT_FALSE(door->GetRedActive()) << button;
+    EXPECT_EQ(UserData::GetDiamond(), diamonds);
+
+    Do("close-windows");
+    Do("change-scene MainScene");
+    Do("until scene LevelScene 20");
   }
 }
 

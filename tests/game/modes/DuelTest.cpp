@@ -87,6 +87,16 @@ TEST_F(DuelTest, OpponentsStayUntilTheyAreRefreshedOrDamaged) {
   EXPECT_EQ(reopen().Count(), 3);
 }
 
+TEST_F(DuelTest, AnotherAccountMeetsItsOwnOpponents) {
+  UIManager::OpenUIWindow("BattleWindow");
+  Do("close-windows");
+  List<BattleTeam> theirs = Opponents::ResetHero();
+  theirs[0].name = "旧对手";
+  Opponents::Save(theirs);
+  UIManager::OpenUIWindow("BattleWindow");
+  EXPECT_TRUE(Shows("旧对手"));
+}
+
 TEST_F(DuelTest, WithoutAnOpponentOrByThePauseMenuItEndsWithNoResult) {
   Do("change-scene BattleScene");
   Do("wait 1");

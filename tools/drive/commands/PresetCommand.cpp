@@ -1,6 +1,7 @@
 // Puts the player far into the game at once.
 
 #include "drive/Driver.h"
+#include "game/activities/ranks/RankManager.h"
 #include "game/heroes/equipment/EquipData.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
@@ -58,6 +59,7 @@ Json Preset(Driver& driver, Arguments& arguments) {
   SkipFirstTimes();
   RaiseUnits();
   FillPockets();
+  RankManager::DropInstance();  // Its own row is still the beginner's.
 
   if (!ApplicationManager::isMainScene()) {
     GameEntry::ChangeScene(ApplicationManager::LevelScene);

@@ -13,7 +13,8 @@ class ActivityCenterWindow final : public UIWindowBase {
   }
 
   void OnOpen() override {
-    for (const Ref<FuncBtn>& button : funcBtns) button->RefreshBtn();
+    // A new login empties the registry, while the window lives on.
+    for (const Ref<FuncBtn>& button : funcBtns) button->Register();
   }
 
   void OnClose() override { LevelSceneManager::Instance().RefreshFuncBtn(FuncEnum::Center, false); }

@@ -12,10 +12,12 @@ class FuncBtn : public Component {
       : funcEnum(kind), window(windowClass) {}
 
   void Bind(Binder& bind) override;
-  void OnCreated() override;
+  void OnCreated() override { Register(); }
   void OnFrame() override;
   void OnDestroyed() override;
 
+  /// Refreshes the button, and makes it the one that features reach by its kind.
+  void Register();
   virtual void RefreshBtn() {}
   virtual void UpdateSecond() {}
   virtual void OnClickButton();

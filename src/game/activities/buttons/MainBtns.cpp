@@ -12,7 +12,7 @@ void FuncBtn::Bind(Binder& bind) {
   BIND_OPTIONAL_HANDLERS(OnClickButton);
 }
 
-void FuncBtn::OnCreated() {
+void FuncBtn::Register() {
   RefreshBtn();
   LevelSceneManager::Instance().funcBtnDic[funcEnum] = this;
 }

@@ -4,6 +4,7 @@
 #include "game/activities/ranks/RankManager.h"
 #include "game/heroes/equipment/EquipBtn.h"
 #include "game/heroes/roster/HeroCard.h"
+#include "game/heroes/roster/Roster.h"
 #include "game/player/NumberHelper.h"
 #include "game/shell/GameEntry.h"
 #include "game/tables/HeroTables.h"
@@ -13,10 +14,6 @@ namespace {
 
 /// From quality 1.
 const List<Color> kQualityColors{Color::Bytes(19, 191, 255), Color::Bytes(251, 4, 253), Color::Bytes(255, 174, 0)};
-
-int QualityOf(CharacterProfession hero) {
-  return NumberHelper::ToInteger(DataHeroConfig::Row(ValueOf(hero))[HeroConfigType::Quality]);
-}
 
 }  // namespace
 
@@ -65,7 +62,7 @@ void RankFightInfoWindow::InitUI(int index) {
   const RankPlayer& row = RankManager::Instance().RowAt(RankType::SoarRank, index, false);
   ShowLeader(row);
   heroLevel->SetText(Str(row.generalLevel, "级"));
-  const int color = QualityOf(ProfessionOf(row.generalId)) - 1;
+  const int color = Roster::QualityOf(ProfessionOf(row.generalId)) - 1;
   if (kQualityColors.HasIndex(color)) heroName->SetColor(kQualityColors[color]);
 }
 
@@ -80,7 +77,7 @@ void RankGeneralInfoWindow::InitItem(int index, RankType type, bool isMyRank) {
   tier->Show(row.starNum);
   totalLevel->SetText(Str(row.heroTotalLevel, "级"));
   auto heroes = Professions(kFirstHero, ValueOf(CharacterProfession::GGuanYu));
-  std::ranges::stable_sort(heroes, std::greater(), QualityOf);
+  Roster::SortByQuality(heroes);
   for (int card = 0; card < heroes.Count(); ++card) {
     heroCards[card]->InitHero(heroes[card]);
     const int listed = ValueOf(heroes[card]) - kFirstHero;

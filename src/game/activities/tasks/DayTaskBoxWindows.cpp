@@ -2,21 +2,13 @@
 
 #include "game/activities/tasks/DayTaskManager.h"
 #include "game/heroes/followers/SoldierMgr.h"
-#include "game/player/NumberHelper.h"
+#include "game/heroes/roster/Roster.h"
 #include "game/player/UserData.h"
 #include "game/player/rewards/RewardItem.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/windows/UIManager.h"
-#include "game/tables/HeroTables.h"
 
 namespace game {
-namespace {
-
-int QualityOf(CharacterProfession hero) {
-  return NumberHelper::ToInteger(DataHeroConfig::Row(ValueOf(hero))[HeroConfigType::Quality]);
-}
-
-}  // namespace
 
 REGISTER_WINDOW(DayTaskRewardWindow);
 REGISTER_WINDOW(DayTaskOptionalWindow);
@@ -64,7 +56,7 @@ void DayTaskOptionalWindow::OnOpen() {
   for (const auto hero : Professions(kFirstHero, ValueOf(CharacterProfession::ZhouYu))) {
     (UserData::GetHeroUnlock(hero) == 1 ? unlocked : locked).push_back(hero);
   }
-  std::ranges::stable_sort(unlocked, std::greater(), QualityOf);
+  Roster::SortByQuality(unlocked);
   parent->DestroyChildren();
   itemList.clear();
   for (const auto hero : unlocked) itemList.push_back(AddCell(normalItem, hero));
@@ -102,8 +94,8 @@ void DayTaskOptionalItem::InitItem(CharacterProfession profession, const Ref<Day
   icon->SetSprite(GameEntry::GetDebrisIcon(profession));
   itemName->SetText(SoldierMgr::GetName(profession));
   if (!select) return;
-  qualityBg->SetSprite(Str("LevelScene/kapai_quality_", QualityOf(profession)));
-  GameEntry::SetHeroNameColor(itemName, QualityOf(profession));
+  qualityBg->SetSprite(Str("LevelScene/kapai_quality_", Roster::QualityOf(profession)));
+  GameEntry::SetHeroNameColor(itemName, Roster::QualityOf(profession));
 }
 
 void DayTaskOptionalItem::SetSelect(bool isSelected) {

@@ -15,6 +15,16 @@ namespace {
 constexpr float kTallScreenDrop = 60;
 constexpr const char* kDefaultName = "我";
 
+/// Read from the record each time, as the window outlives a change of account.
+List<BattleTeam> PickOpponents() {
+  List<BattleTeam> teams = Opponents::LoadAll();
+  if (!teams.empty() && !saved::IsRefreshTeam().Get()) return teams;
+  teams = Opponents::ResetHero();
+  Opponents::Save(teams);
+  saved::IsRefreshTeam().Set(false);
+  return teams;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(DuelBoard);
@@ -53,22 +63,13 @@ void BattleWindow::Bind(Binder& bind) {
 }
 
 void BattleWindow::OnOpen() {
-  PickOpponents();
-  board->ShowOpponents(battleTeam);
+  board->ShowOpponents(PickOpponents());
   const bool isFree = saved::FreeRandomTeam().Get();
   freeBtn->SetActive(isFree);
   videoBtn->SetActive(!isFree);
   RefreshMyTeam();
   board->InitUIScale();
   if (UserData::GetUserName() == kDefaultName) UIManager::OpenUIWindow("PlayerNameWindow");
-}
-
-void BattleWindow::PickOpponents() {
-  if (battleTeam.empty()) battleTeam = Opponents::LoadAll();
-  if (!battleTeam.empty() && !saved::IsRefreshTeam().Get()) return;
-  battleTeam = Opponents::ResetHero();
-  Opponents::Save(battleTeam);
-  saved::IsRefreshTeam().Set(false);
 }
 
 void BattleWindow::RefreshMyTeam() {

@@ -41,11 +41,8 @@ class BattleWindow final : public UIWindowBase {
   void AddBattleNumCallback() {}
 
  private:
-  void PickOpponents();
-
   Ref<DuelBoard> board;
   Ref<Node> videoBtn, freeBtn;
-  List<BattleTeam> battleTeam;
 };
 
 }  // namespace game

@@ -12,12 +12,14 @@
 namespace game {
 namespace {
 
-/// Fills the boards with the sandbox's rivals, the furthest first.
+/// Fills the boards with the sandbox's rivals, each by its own figure.
 void FillBoards() {
   List<Json> rows = standins::RankRivals();
-  std::ranges::reverse(rows);
-  for (int index = 0; index < rows.Count(); ++index) rows[index].Set("rank", index + 1);
-  for (const RankType type : {RankType::LevelRank, RankType::SoarRank, RankType::GeneralRank}) {
+  for (const auto& [type, figure] : {std::pair{RankType::LevelRank, "starNum"},
+                                     {RankType::SoarRank, "generalFighting"},
+                                     {RankType::GeneralRank, "heroTotalLevel"}}) {
+    std::ranges::stable_sort(rows, std::greater(), [figure](const Json& row) { return row[figure].AsDouble(); });
+    for (int index = 0; index < rows.Count(); ++index) rows[index].Set("rank", index + 1);
     RankManager::Instance().ReceiveRankData(type, rows);
   }
 }
