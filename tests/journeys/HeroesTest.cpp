@@ -132,6 +132,7 @@ TEST_F(Heroes, ABreakIsWaitedOutOrPaidFor) {
   Do("frames 2");
   Tap("General.OnClickUpFreeBtn");
   EXPECT_EQ(UserData::GetSoldierLevel(DW), 41);
+  EXPECT_EQ(Do("get DayTask ProA3"), "2") << "each kind of break counts once";
 
   PutAtLevel(DW, 60);
   Tap("General.OnClickUnlockBtn");
