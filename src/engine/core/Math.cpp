@@ -83,7 +83,8 @@ int CeilToInt(double value) { return ToInt(std::ceil(value)); }
 
 int Divide(int dividend, int divisor) {
   if (divisor == 0) Fail("Division by zero");
-  return ToInt(static_cast<double>(std::int64_t{dividend} / divisor));
+  const std::int64_t quotient = std::int64_t{dividend} / divisor;
+  return ToInt(static_cast<double>(quotient));
 }
 
 int Remainder(int dividend, int divisor) {

@@ -129,7 +129,7 @@ void FieldRenderer::Passes::DrawField(const Camera& camera) {
 
 void FieldRenderer::Passes::DrawIntoTarget(const Portrait& portrait, Vec2 size) {
   const Vec2 held = target ? target->framebuffer.Size() : Vec2(0);
-  if (size.x > held.x || size.y > held.y)
+  if (!target || size.x > held.x || size.y > held.y)
     target.emplace(glm::max(held, glm::ceil(size / kPortraitStep) * kPortraitStep));
   target->framebuffer.Bind();
   SetViewport({Vec2(0), size});
@@ -142,6 +142,7 @@ void FieldRenderer::Passes::DrawIntoTarget(const Portrait& portrait, Vec2 size) 
 }
 
 void FieldRenderer::Passes::ShowTarget(Vec2 size, Color color) {
+  if (!target) return;
   const AtlasRegion picture{target->texture.Id(), {Vec2(0), size / target->framebuffer.Size()}};
   frame.quads.clear();
   frame.AddQuad({picture, QuadLayer::Top}, Vec3(0), kRight, kUp, color);

@@ -11,6 +11,7 @@ namespace engine {
 
 using ColorBytes = std::array<std::uint8_t, 4>;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative.
 inline std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5F); }
 inline ColorBytes ToBytes(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 inline Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }

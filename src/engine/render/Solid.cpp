@@ -20,9 +20,9 @@ Vec3 WindingNormal(const List<Vec3>& corners) {
 }
 
 bool IsEar(const List<Vec3>& corners, const List<int>& left, Solid::Triangle ear, Vec3 normal) {
-  const Vec3 a = corners[ear[0]], b = corners[ear[1]], c = corners[ear[2]];
+  const Vec3 &a = corners[ear[0]], &b = corners[ear[1]], &c = corners[ear[2]];
   return Turn(a, b, c, normal) > 0 && std::ranges::none_of(left, [&](int other) {
-           const Vec3 p = corners[other];
+           const Vec3& p = corners[other];
            return p != a && p != b && p != c && Turn(a, b, p, normal) >= 0 && Turn(b, c, p, normal) >= 0 &&
                   Turn(c, a, p, normal) >= 0;
          });

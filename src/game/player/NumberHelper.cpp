@@ -63,7 +63,7 @@ std::string NumberHelper::FormatNumber(float num) {
 }
 
 std::string NumberHelper::DoubleFormatNumber(double num) {
-  const std::string text = Str(num);
+  std::string text = Str(num);
   if (!std::isfinite(num)) return text;
   if (Contains(text, "E")) return ShortenScientific(text);
   const float narrowed = ParseFloat(text);

@@ -93,7 +93,7 @@ class ZhlBtn final : public FuncBtn {
   static constexpr int kDayMinutes = 24 * 60;
 
   static std::string TimeLeftText(int minutes) {
-    const std::string hours = Str(minutes % kDayMinutes / 60, LanguageManager::GetTxt(LanguageKey::LS_Hours));
+    std::string hours = Str(minutes % kDayMinutes / 60, LanguageManager::GetTxt(LanguageKey::LS_Hours));
     if (minutes >= kDayMinutes) return Str(minutes / kDayMinutes, LanguageManager::GetTxt(LanguageKey::LS_Days), hours);
     if (minutes >= 60) return hours;
     return minutes >= 1 ? Str(minutes, LanguageManager::GetTxt(LanguageKey::LS_Minutes)) : "";

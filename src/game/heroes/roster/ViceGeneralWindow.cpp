@@ -44,12 +44,12 @@ void ViceGeneralItem::Bind(Binder& bind) {
   BIND_HANDLERS(OnClickItem);
 }
 
-void ViceGeneralItem::InitHero(CharacterProfession Id, CharacterProfession lordId, int index) {
-  myId = Id;
+void ViceGeneralItem::InitHero(CharacterProfession id, CharacterProfession lordId, int index) {
+  myId = id;
   lordHeroId = lordId;
   vicePos = index;
-  heroCard->InitHero(Id);
-  heroFighting->SetText(NumberHelper::ToStringScientific(UserData::GetGeneralFighting(Id)));
+  heroCard->InitHero(id);
+  heroFighting->SetText(NumberHelper::ToStringScientific(UserData::GetGeneralFighting(id)));
 }
 
 void ViceGeneralItem::OnClickItem() {

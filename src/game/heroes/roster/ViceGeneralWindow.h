@@ -22,7 +22,7 @@ class ViceGeneralWindow final : public UIWindowBase {
 class ViceGeneralItem final : public Component {
  public:
   void Bind(Binder& bind) override;
-  void InitHero(CharacterProfession Id, CharacterProfession lordId, int index);
+  void InitHero(CharacterProfession id, CharacterProfession lordId, int index);
   void OnClickItem();
 
  private:

@@ -134,7 +134,7 @@ void MainScene::GetUserData(const std::string& recordName) {
 Routine MainScene::LoadCSV() {
   const auto base = TableBaseAddress();
   for (int index = 0; base && index < kDownloadedTables.Count(); ++index) {
-    const std::string name = kDownloadedTables[index];
+    const std::string& name = kDownloadedTables[index];
     loadinCSVText->SetText(Str("加载文件", index + 1, "/", kDownloadedTables.Count()));
     HttpRequest request;
     request.url = Str(*base, Params::AppVersion, "/", name, ".csv");

@@ -118,7 +118,7 @@ void RechargeActivityWindow::RefreshProgress() {
 
 void RechargeActivityWindow::GetTitle() {
   const auto milestone = NextMilestone();
-  if (!IsReached(milestone)) return;
+  if (!milestone || !IsReached(milestone)) return;
   const std::string title = (*milestone)[RechargeTotalType::TitleID], name = DataTitle::Row(title)[TitleType::Name];
   GrantTitle(title);
   RefreshProgress();
