@@ -48,6 +48,7 @@ void LevelSceneGuid::GameGuidFighting1() {
 }
 
 void LevelSceneGuid::PlaceNumberedArrow() {
+  if (!numberedStep) return;
   const Ref<Node> target = eventPermeate->target;
   const ArrowPlace place = ArrowOfStep(*numberedStep);
   arrow->SetActive(target && !place.isFromBelow);
