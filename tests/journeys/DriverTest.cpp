@@ -89,4 +89,13 @@ TEST_F(DriverTest, TimeRunsAtTheTargetRateAndBadCommandsFail) {
   }
 }
 
+TEST_F(GameTest, EveryBattleCountsItsOwnTime) {
+  for (const std::string mode : {"training", "defence"}) {
+    Do("enter " + mode);
+    EXPECT_NEAR(Do("battle")["time"].AsDouble(), 0, 0.1) << mode;
+    Do("wait 3");
+    EXPECT_NEAR(Do("battle")["time"].AsDouble(), 3, 0.2) << mode;
+  }
+}
+
 }  // namespace

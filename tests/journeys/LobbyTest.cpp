@@ -44,6 +44,7 @@ TEST_F(Lobby, PagesTurnByTabAndBySwipeAndSurviveAResize) {
   Do("drag 400 560 200 560 0.3");
   EXPECT_EQ(LevelScene::Instance->selectBtnIndex, LevelScene::kFollowerPage);
   Do("tap MainBtn.OnClickBtn 2");
+  Do("wait 2");
   GetDevice().screenSize = {960, 720};
   Do("wait 1");
   EXPECT_NEAR(Node::FindAnywhere("mainObj")->Position().x, 0, 0.01F);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <iostream>
+
 #include "engine/core/Error.h"
 
 namespace engine {
@@ -10,6 +13,14 @@ namespace {
 /// Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.9F;
 constexpr float kSmallestShareOfShape = 0.25F;
+constexpr const char* kNoGl = "OpenGL ES 3.0 is not available; install your graphics driver or Mesa";
+
+bool isOpening = false;
+
+// With no driver behind it, the X library ends the process from inside the call that opens the window.
+void ExplainExitWhileOpening() {
+  if (isOpening) std::cerr << kNoGl << '\n';
+}
 
 [[noreturn]] void FailWithReason(const std::string& what) { Fail(what + " (" + SDL_GetError() + ")"); }
 
@@ -57,11 +68,14 @@ void GlContext::Open(const std::string& title, Vec2 size, unsigned flags) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  [[maybe_unused]] static const int once = std::atexit(ExplainExitWhileOpening);
+  isOpening = true;
   window = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.x),
                              ToInt(size.y), flags | SDL_WINDOW_OPENGL),
             SDL_DestroyWindow};
   if (window) context = SDL_GL_CreateContext(Window());
-  if (context == nullptr) FailWithReason("OpenGL ES 3.0 is not available; install your graphics driver or Mesa");
+  isOpening = false;
+  if (context == nullptr) FailWithReason(kNoGl);
 }
 
 Vec2 GlContext::PixelSize() const {

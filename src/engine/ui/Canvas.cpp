@@ -25,6 +25,10 @@ void CoverScreen(const Canvas& canvas) {
 
 struct Canvases {
   Canvases() {
+    // Whoever notices a new screen size during the frame must find the canvases at that size already.
+    AtPhase(Phase::Input, [] {
+      for (const auto& canvas : Canvas::All()) CoverScreen(*canvas);
+    });
     AtPhase(Phase::Layout, [] {
       for (const auto& canvas : Canvas::All()) {
         CoverScreen(*canvas);

@@ -25,6 +25,7 @@ struct Witness final : PoolObject {
   void OnDisabled() override { Say("disabled"); }
   void OnDestroyed() override { Say("destroyed"); }
   void OnAppPause(bool) override { Say("pause"); }
+  void OnAppFocus(bool focused) override { Say(focused ? "focus" : "blur"); }
   void OnAppQuit() override { Say("quit"); }
   void OnFetch() override { Say("fetch"); }
   void OnRecycle() override { Say("recycle"); }
@@ -112,6 +113,27 @@ TEST_F(SceneGraph, ScenesSwitchAtFrameEndOnceActivationIsAllowed) {
   Runtime::RequestQuit();
   RunFrames();
   EXPECT_EQ(TakeDiary(), "c.pause b.pause c.quit b.quit c.disabled c.destroyed b.disabled b.destroyed");
+}
+
+TEST_F(SceneGraph, OnlyAChangeOfFocusOrPauseIsAnnounced) {
+  Node::Create("a")->Add<Witness>();
+  TakeDiary();
+  runtime->SetPaused(false);
+  for (const bool focused : {true, false, false, true}) runtime->SetFocus(focused);
+  EXPECT_EQ(TakeDiary(), "a.blur a.focus");
+}
+
+TEST_F(SceneGraph, ABackgroundLoadOfNothingStillCompletesOnALaterFrame) {
+  Resources::LoadInBackground("Nowhere", [](const Prefab& found) { Note(found ? "found" : "absent"); });
+  EXPECT_EQ(TakeDiary(), "");
+  RunFrames(2);
+  EXPECT_EQ(TakeDiary(), "absent");
+}
+
+TEST_F(SceneGraph, ARepeatedCallDoesNotDrift) {
+  Node::Create("a")->Add<Stepper>()->Repeat(1, 1, [] { Note(Str(FloorToInt(Time::Now()))); });
+  while (Time::Now() < 6.5F) runtime->Frame(0.23F);
+  EXPECT_EQ(TakeDiary(), "1 2 3 4 5 6");
 }
 
 TEST_F(SceneGraph, DestructionWaitsForTheFrameEndButChildrenMakeRoomAtOnce) {

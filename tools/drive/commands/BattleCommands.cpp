@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "game/battle/GameData.h"
+#include "game/battle/match/GameManager.h"
 #include "game/battle/match/GameView.h"
 #include "game/battle/teams/TeamManager.h"
 #include "game/battle/units/Character.h"
@@ -60,6 +61,23 @@ int CountFreeUnits() {
   return static_cast<int>(std::ranges::count_if(GameView::Instance->characterParent->Children(), isFree));
 }
 
+/// When the present field appeared, for the modes that keep no match time.
+struct FieldClock {
+  Ref<GameView> field;
+  float start = 0;
+};
+
+void WatchFields(Driver&) {
+  AtPhase(Phase::Layout, [] {
+    if (auto& clock = Global<FieldClock>(); clock.field != GameView::Instance)
+      clock = {GameView::Instance, Time::Now()};
+  });
+}
+
+float BattleTime() {
+  return GameManager::Instance ? GameManager::Instance->MatchTime() : Time::Now() - Global<FieldClock>().start;
+}
+
 Json Battle(Driver&, Arguments&) {
   if (!GameView::Instance) Fail("There is no battle");
   const GameView& view = *GameView::Instance;
@@ -67,7 +85,7 @@ Json Battle(Driver&, Arguments&) {
   for (const Ref<TeamManager>& team : GameData::Instance().allTeam) {
     if (team) teams.Add(Describe(*team));
   }
-  return Json::Object({{"time", Time::Now() - GameData::Instance().startTime},
+  return Json::Object({{"time", BattleTime()},
                        {"over", DataManage::Instance().isGameOver},
                        {"won", view.isGameWin},
                        {"rank", view.isLose && !view.isGameWin ? DataManage::Instance().iRanking : 0},
@@ -92,6 +110,7 @@ DRIVE_MODE("activity2", CrowdBattle<GameType::Activity2>);
 DRIVE_MODE("activity3", CrowdBattle<GameType::Activity3>);
 DRIVE_MODE("defence", Defence);
 DRIVE_MODE("tutorial", Tutorial);
+DRIVE_WIRE(WatchFields);
 DRIVE_COMMAND("battle", Battle);
 DRIVE_UNTIL("battle", IsBattle);
 
