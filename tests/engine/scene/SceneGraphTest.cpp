@@ -131,7 +131,7 @@ TEST_F(SceneGraph, ABackgroundLoadOfNothingStillCompletesOnALaterFrame) {
 }
 
 TEST_F(SceneGraph, ARepeatedCallDoesNotDrift) {
-  Node::Create("a")->Add<Stepper>()->Repeat(1, 1, [] { Note(Str(FloorToInt(Time::Now()))); });
+  Node::Create("a")->Add<PoolObject>()->Repeat(1, 1, [] { Note(Str(FloorToInt(Time::Now()))); });
   while (Time::Now() < 6.5F) runtime->Frame(0.23F);
   EXPECT_EQ(TakeDiary(), "1 2 3 4 5 6");
 }
