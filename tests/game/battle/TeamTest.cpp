@@ -151,7 +151,8 @@ TEST_F(TeamTest, AWipedPlayerIsPlacedBehindTheSurvivorsAndKeepsTheGold) {
 
   EXPECT_TRUE(GameView::Instance->isLose);
   EXPECT_EQ(DataManage::Instance().iRanking, 9);
-  EXPECT_NEAR(PlayerManager::Instance->GetGold(0), Player().base_gold * 1.2, 0.001);
+  EXPECT_EQ(PlayerManager::Instance->GetGold(0), Player().base_gold * 6 / 5);
+  EXPECT_EQ(PlayerManager::Instance->GetGold(3), Player().base_gold * 9 / 10);
   EXPECT_EQ(PlayerManager::Instance->GetGold(11), Player().base_gold / 2);
 }
 

@@ -11,7 +11,8 @@
 namespace game {
 namespace {
 
-const List<float> kGoldByRank = {1.2F, 1, 0.95F, 0.9F, 0.85F, 0.8F, 0.75F, 0.7F, 0.65F, 0.6F, 0.55F, 0.5F};
+// As floats these would make 449.99 of 450, which shows as 450 and pays 449.
+const List<int> kGoldPercentByRank = {120, 100, 95, 90, 85, 80, 75, 70, 65, 60, 55, 50};
 constexpr float kRevivalSpread = 3;
 constexpr int kFirstTauntAfter = 6, kNextTauntAfter = 8, kTauntBefore = 15;
 
@@ -108,7 +109,7 @@ void TeamManager::SettleMatch(const Ref<TeamManager>& killer) {
   }
 }
 
-double TeamManager::GetGold(int rank) const { return gold * static_cast<double>(kGoldByRank[rank]); }
+double TeamManager::GetGold(int rank) const { return gold * kGoldPercentByRank[rank] / 100; }
 
 void TeamManager::Talk(const std::string& talk) {
   talkTime = TauntTime(kNextTauntAfter);
