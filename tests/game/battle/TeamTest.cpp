@@ -1,5 +1,7 @@
 #include "MatchTest.h"
+#include "engine/nav/NavAgent.h"
 #include "game/battle/match/CameraMovement.h"
+#include "game/battle/match/GameManager.h"
 #include "game/battle/teams/FlageImage.h"
 #include "game/battle/teams/TeamTriggers.h"
 #include "game/battle/units/DamageUI.h"
@@ -54,6 +56,19 @@ TEST_F(TeamTest, TheStickDrivesEvenlyUpToTheEdgeOfTheField) {
   Do("stick 0 0");
   Do("frames 2");
   EXPECT_EQ(Player().teamState, EnemyState::PlayerStop);
+}
+
+TEST_F(TeamTest, AChaseHeadsForItsTargetOverRebuiltGround) {
+  EnterQuietly();
+  GameManager::Instance->BuildNavmesh();
+  Do("frames 2");
+  const auto chase = MakeTeamState(EnemyState::Chase, Team(2));
+  Team(2).Agent()->SetEnabled(true);
+  Team(2).chaseTargetTeam = Player();
+  chase->OnStay();
+  EXPECT_LT(Distance(Team(2).Agent()->Destination(), Player().Position()), 2);
+  chase->OnEnter();
+  EXPECT_FALSE(Team(2).chaseTargetTeam);
 }
 
 TEST_F(TeamTest, BuildingsStopVehiclesAndSwallowFreeUnits) {

@@ -23,6 +23,8 @@ class GameManager final : public Component {
   void SetTeamViceGeneral(int heroID, int heroLevel, TeamManager& team, Vec3 position);
   /// The player's placing by power, 0 being first. Ties rank against the player.
   static int GetRank();
+  /// Makes the walkable ground anew a moment later, once moved obstacles have settled.
+  void BuildNavmesh();
   float MatchTime() const { return runTime; }
 
  private:

@@ -1,5 +1,6 @@
 // The shrinking arena, its free units and the match clock.
 
+#include "engine/nav/NavSurface.h"
 #include "engine/render/Fog.h"
 #include "game/battle/GameData.h"
 #include "game/battle/match/GameManager.h"
@@ -90,6 +91,11 @@ void GameManager::CreateCharacter(Vec3 position) {
   const CharacterProfession profession = DrawProfession();
   const auto offset = [] { return Random::Float(-kSummonSpread, kSummonSpread); };
   PlaceUnit(position + Vec3{offset(), 0, offset()})->InitCharacter(1, profession, true);
+}
+
+void GameManager::BuildNavmesh() {
+  constexpr float kSettleSeconds = 0.01F;
+  After(kSettleSeconds, [] { NavSurface::Active()->Rebuild(); });
 }
 
 void GameManager::ViewUpdate() {

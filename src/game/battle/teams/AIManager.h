@@ -6,6 +6,9 @@ namespace game {
 
 /// A computer team. Whether it attacks, flees or gives up is rolled, with odds from its profile in the AI table.
 class AIManager final : public TeamManager {
+ public:
+  void InSkillCircle() override {}
+
  private:
   /// The bands of one cell, each its figures with a chance per mille last; the first band that fits counts.
   using Bands = List<List<float>>;

@@ -94,6 +94,7 @@ class TeamManager : public Component {
   void TeamLateUpdate();
 
   void ChangeState(EnemyState state);
+  virtual void InSkillCircle() { ChangeState(EnemyState::Recruit); }
   virtual Ref<TeamManager> GetAttackTeamManager();
   virtual void ChangeSpeed(float speed);
   bool IsPlayer() const { return teamType == EnumTeamType::Player; }
@@ -149,6 +150,8 @@ class TeamManager : public Component {
   /// The teams whose alert rings touch this team's attack trigger.
   Teams attackCharacterTeam;
   Ref<TeamManager> attackTarget, byAttackTarget;
+  /// Entering Chase clears it, so it is to be set afterwards.
+  Ref<TeamManager> chaseTargetTeam;
   float enterAttackTime = 0;
 
   float moveSpeed = 7.2F, rotateSpeed = 10, acctSpeed = 10;

@@ -187,6 +187,20 @@ class FleeState final : public TeamState {
   Throttle leg, poison;
 };
 
+/// Drives after another team, once it has been given one.
+class ChaseState final : public TeamState {
+ public:
+  using TeamState::TeamState;
+
+  void OnEnter() override { owner.chaseTargetTeam = nullptr; }
+
+  void OnStay() override {
+    if (!owner.chaseTargetTeam) return;
+    SetSpeed();
+    if (Agent().IsOnMesh()) Agent().SetDestination(owner.chaseTargetTeam->Position());
+  }
+};
+
 /// Stands while enemy units, but no enemy team, are near.
 class PlayerStopAttackState final : public TeamState {
  public:
@@ -206,7 +220,7 @@ std::unique_ptr<StateBase> MakeTeamState(EnemyState id, TeamManager& owner) {
     case EnemyState::Recruit: return std::make_unique<RecruitState>(id, owner);
     case EnemyState::Attack: return std::make_unique<AttackState>(id, owner);
     case EnemyState::Flee: return std::make_unique<FleeState>(id, owner);
-    case EnemyState::Chase: return std::make_unique<StateBase>(id, owner);  // No team is ever given one to chase.
+    case EnemyState::Chase: return std::make_unique<ChaseState>(id, owner);
     case EnemyState::PlayerStopAttack: return std::make_unique<PlayerStopAttackState>(id, owner);
     default: return std::make_unique<TeamState>(id, owner);
   }

@@ -52,7 +52,7 @@ void Character::InitCharacter(int newLevel, CharacterProfession newProfession, b
     soldierSkillLevel = DataSoldiersConfig::Row(ValueOf(profession)).Int(SoldiersConfigType::UnLockSkillLevel);
   }
   WearModel(SoldierData::GetPath(profession));
-  if (IsHero(profession)) WearTeamColor();
+  if (IsHero(profession)) InitMesh();
   Reborn(isInit);
 }
 
@@ -60,7 +60,7 @@ void Character::InitCharacter(int newLevel, CharacterProfession newProfession, b
 void Character::InitCharacter_Melee(bool isInit) {
   soldierSkillLevel = kUnreachableLevel;
   WearModel(SoldierData::GetSkinPath(teamManager ? teamManager->modelType : ModelType::RubberMan));
-  WearTeamColor();
+  InitMesh();
   Reborn(isInit);
   if (isInit) PlayInit();
   attackRang = kMeleeAttackRange;
@@ -80,7 +80,7 @@ void Character::WearModel(const std::string& path) {
   TakeAnchors();
 }
 
-void Character::WearTeamColor() {
+void Character::InitMesh() {
   modeObj->GetInChildren<Model>()->skin = SoldierData::GetTeamColor(teamManager ? teamManager->teamIndex : 0);
 }
 
@@ -131,6 +131,16 @@ void Character::OnRecycled() {
   followTarget = nullptr;
   seatInfo = {};
   skills.clear();
+}
+
+void Character::PlayHide(float time) {
+  After(time, [this] {
+    ClearCharacterSkill();
+    if (!isDeath) return;
+    StopAllRoutines();
+    if (IsHero(profession)) return Pools::Return(GetNode());
+    Vanish();
+  });
 }
 
 void Character::InitUI(bool isInit) {

@@ -42,6 +42,10 @@ class Character : public Component {
   void InitCharacter(int newLevel, CharacterProfession newProfession, bool isInit);
   /// Puts on the model template at `path` in place of its own.
   void WearModel(const std::string& path);
+  /// Paints the model in its team's colour, or grey for a free unit.
+  void InitMesh();
+  /// After `time` seconds, breaks off its skills and, if it is dead by then, takes it off the field.
+  void PlayHide(float time);
   void SetState(CharacterState state);
   void CharacterIdle();
   const std::string& Tag() const { return GetNode().Tag(); }
@@ -51,6 +55,9 @@ class Character : public Component {
   void PlayDeath();
   void PlayRecruit();
   void PlayInit();
+  /// The flourish for a kill.
+  void PlayJisha();
+  void PlayUpStar();
   void PlaySpeedUp(float time);
   void PlayAttackUp(float time);
   void PlaHuiXue(float time);
@@ -182,7 +189,6 @@ class Character : public Component {
   void InitCharacter_Melee(bool isInit);
   void Reborn(bool isInit);
   void ForgetLastLife();
-  void WearTeamColor();
   void TakeAnchors();
   void InitUI(bool isInit);
   void SetCharacterUIActive();
@@ -215,6 +221,7 @@ class Character : public Component {
   void LoseLife(float amount, const Ref<TeamManager>& attackTeam);
   void Die(const Ref<TeamManager>& attackTeam);
   void CharacterDeath();
+  void Vanish();
   void ChangeSides();
 
   void InitHeroSkill();

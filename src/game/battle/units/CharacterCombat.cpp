@@ -211,6 +211,10 @@ void Character::CharacterDeath() {
   if (isResurrection && teamResurrection) return ChangeSides();
   if (deathTime < kCorpseSeconds) return;
   ClearCharacterSkill();
+  Vanish();
+}
+
+void Character::Vanish() {
   if (modeObj) modeObj->SetActive(false);
   SetActive(false);
 }

@@ -41,6 +41,10 @@ void Character::PlayRecruit() {
 
 void Character::PlayInit() { PlayEffect("FX/Characters/vfx_fuhuo", Position(), kFlourishSeconds); }
 
+void Character::PlayJisha() { PlayEffect("FX/Characters/vfx_jisha", Position(), kFlourishSeconds); }
+
+void Character::PlayUpStar() { PlayEffect("FX/Characters/vfx_shengxing", Position(), kFlourishSeconds); }
+
 void Character::PlaySpeedUp(float time) { PlayOnBody("FX/Buff/skill_jiasu", time, {0, 1.5F, -0.6F}); }
 
 void Character::PlayAttackUp(float time) { PlayOnBody("FX/Fire/perfabs/FX_fire", time, {0, 3, 0}); }

@@ -107,6 +107,29 @@ TEST_F(RiderTest, EverySecondKillChangesSidesAndTheOthersVanish) {
   EXPECT_FALSE(victims[0]->IsActive());
 }
 
+TEST_F(UnitTest, ADelayedHideTakesOnlyTheDeadAndPoolsHeroes) {
+  const auto living = Join(theirs), follower = Join(theirs), hero = Join(theirs, GuanYu);
+  for (const auto& unit : {living, follower, hero}) unit->PlayHide(0.3F);
+  follower->isDeath = hero->isDeath = true;
+  RunSeconds(0.2F);
+  EXPECT_TRUE(follower->IsActive());
+  RunSeconds(0.2F);
+  EXPECT_TRUE(living->IsActive());
+  EXPECT_FALSE(follower->IsActive());
+  EXPECT_TRUE(follower->teamManager);
+  EXPECT_FALSE(hero->teamManager);
+}
+
+TEST_F(UnitTest, TheKillAndStarFlourishesLoadAndGoBackToTheirPools) {
+  const auto unit = Join(mine);
+  unit->PlayJisha();
+  unit->PlayUpStar();
+  RunSeconds(1.1F);
+  EXPECT_EQ(EffectsInField(), 2);
+  RunSeconds(0.2F);
+  EXPECT_EQ(EffectsInField(), 0);
+}
+
 TEST_F(UnitTest, AFallenHeroJoinsOnlyThePlayer) {
   const auto third = AddTeam({20, 0, 0});
   Join(theirs);
