@@ -79,6 +79,8 @@ class SkinModelWindow final : public UIWindowBase {
     for (const Ref<SkinModelItem>& cell : modelList) cell->UpHero(nowPage);
     modelName->SetText(GameEntry::GetModelName(nowPage));
     for (int index = 0; index < kModelCount; ++index) modeObj[index]->SetActive(index == nowPage);
+    // Loading a model again would restart its clip.
+    if (modeObj[nowPage]->GetModel()) return;
     modeObj[nowPage]->SetModel(SoldierData::GetSkinPath(static_cast<ModelType>(nowPage)));
   }
 
