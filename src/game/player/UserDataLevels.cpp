@@ -53,7 +53,7 @@ float Power(float attack, float interval, float life) { return std::sqrt(attack 
 
 }  // namespace
 
-int UserData::GetScore() { return saved::GameStar().Get(); }
+int UserData::GetScore() { return Clamp(saved::GameStar().Get(), 0, maxStar); }
 void UserData::AddScore(int score) { saved::GameStar().Set(std::max(0, SaturatingAdd(GetScore(), score))); }
 void UserData::DelScore(int score) { AddScore(-score); }
 int UserData::GetLevel(int gameStar) { return Standing(gameStar).level; }
@@ -92,7 +92,11 @@ void UserData::SetUserValue(const std::string& key, int value) {
   RecordManager::SaveRecord(DataTableName::UserData, key, value);
 }
 
-int UserData::GetSoldierLevel(CharacterProfession profession) { return GetUserValue(NameOf(profession), 1); }
+// The tables have no row for a damaged value.
+int UserData::GetSoldierLevel(CharacterProfession profession) {
+  return Clamp(GetUserValue(NameOf(profession), 1), 1, IsHero(profession) ? maxHeroLevel : maxSoldierLevel);
+}
+
 void UserData::SetSoldierLevel(CharacterProfession profession, int level) { SetUserValue(NameOf(profession), level); }
 int UserData::GetSoldierLowLevel() { return RecordManager::GetIntRecord("SoldierBox", "SoldierLowLevel", 1); }
 

@@ -67,8 +67,11 @@ void ActivityMode::RollPrize() const {
 RewardList ActivityMode::Prize() const {
   RewardList prize;
   if (IsInPrize(kCoins, index).Get()) prize.push_back(RewardStruct::Coins(Rolled(kCoins, index).Get()));
-  if (IsInPrize(kEquipment, index).Get()) prize.push_back(RewardStruct::Equipment(Rolled(kEquipment, index).Get(), 1));
-  if (IsInPrize(kFragment, index).Get()) prize.push_back(RewardStruct::Fragments(Rolled(kFragment, index).Get(), 1));
+  const int piece = Rolled(kEquipment, index).Get(), hero = Rolled(kFragment, index).Get();
+  if (IsInPrize(kEquipment, index).Get() && DataConfigEquip::HasRow(piece))
+    prize.push_back(RewardStruct::Equipment(piece, 1));
+  if (IsInPrize(kFragment, index).Get() && hero >= kFirstHero && hero <= kLastHero)
+    prize.push_back(RewardStruct::Fragments(hero, 1));
   return prize;
 }
 

@@ -22,10 +22,12 @@ constexpr std::pair<const char*, int EquipEntry::*> kFields[] = {{"num", &EquipE
                                                                  {"pos", &EquipEntry::pos},
                                                                  {"level", &EquipEntry::level}};
 
-EquipEntry ReadEntry(const std::string& id, const Json& fields) {
-  EquipEntry entry{.id = ParseInt(id)};
+/// Nothing for a piece that the table lacks. A damaged field keeps its default.
+std::optional<EquipEntry> ReadEntry(const std::string& id, const Json& fields) {
+  EquipEntry entry{.id = TryParseInt(id).value_or(0)};
+  if (!DataConfigEquip::HasRow(entry.id) || !fields.IsObject()) return {};
   for (const auto& [name, field] : kFields) {
-    if (fields.Has(name)) entry.*field = ParseInt(fields[name].Text());
+    if (fields.Has(name)) entry.*field = TryParseInt(fields[name].Text()).value_or(entry.*field);
   }
   return entry;
 }
@@ -52,7 +54,10 @@ bool IsExclusiveTo(int id, int hero) {
 void EquipData::Init() {
   const Json stored = RecordManager::GetTRecord(DataTableName::Equipment, kRecordKey, Json::Object());
   EquipmentDic.clear();
-  for (const auto& [id, fields] : stored.Members()) EquipmentDic.push_back(ReadEntry(id, fields));
+  if (!stored.IsObject()) return;
+  for (const auto& [id, fields] : stored.Members()) {
+    if (const auto entry = ReadEntry(id, fields)) EquipmentDic.push_back(*entry);
+  }
 }
 
 void EquipData::SetEquip() const {

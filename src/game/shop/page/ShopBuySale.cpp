@@ -69,7 +69,9 @@ class ShopBuySale final : public Component {
     if (HasSaleEnded(now)) SaleKeys().Set("");
     endtime = EndOfPeriod(now);
     keyList = Split(SaleKeys().Get(), ',');
-    if (keyList.Count() < kOffers) StartPeriod();
+    const auto isOffer = [](const std::string& key) { return DataShopLimitSale::HasRow(key); };
+    if (keyList.Count() < kOffers || !std::ranges::all_of(keyList.begin(), keyList.begin() + kOffers, isOffer))
+      StartPeriod();
     for (int offer = 0; offer < kOffers; ++offer) ShowOffer(offer);
     btnText1->SetText(Offer(1)[Column::Price]);
     btnText2->SetText(Offer(2)[Column::Price]);

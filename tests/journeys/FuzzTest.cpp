@@ -1,0 +1,263 @@
+// Damaged saves, strange replies and sudden deaths. TEST_SEED and TEST_ROUNDS give other and longer runs.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/HttpClient.h"
+#include "game/player/UserData.h"
+#include "game/player/records/EncryptTools.h"
+#include "game/player/records/RecordFile.h"
+#include "game/services/ServicesTest.h"
+#include "game/services/server/CloudSave.h"
+#include "game/services/server/Message.h"
+#include "game/shell/Params.h"
+#include "standins/Sandbox.h"
+#include "support/Knob.h"
+
+namespace game {
+namespace {
+
+/// Makes one small change to a text, as deep inside its JSON as chance takes it.
+class Mutator {
+ public:
+  std::string Mutate(const std::string& text) {
+    const auto json = Json::TryParse(text);
+    if (json && (json->IsObject() || json->IsArray()) && !OneIn(12)) return Mutate(*json).Dump();
+    return OneIn(2) ? Pick(oddValues).Text() : Garble(text);
+  }
+
+  std::string Garble(std::string text) {
+    const auto at = static_cast<size_t>(random.Int(0, static_cast<int>(text.size())));
+    const auto length = static_cast<size_t>(random.Int(1, 9));
+    switch (random.Int(0, 4)) {
+      case 0: return text.substr(0, at);
+      case 1: return text.erase(at, length);
+      case 2: return text.insert(at, text.substr(at, length));
+      default: return text.replace(at, 1, 1, static_cast<char>(OneIn(2) ? random.Int(0, 256) : random.Int('0', ':')));
+    }
+  }
+
+  bool OneIn(int times) { return random.Int(0, times) == 0; }
+  template <class T>
+  const T& Pick(const List<T>& items) {
+    return items[random.Int(0, items.Count())];
+  }
+
+ private:
+  Json Mutate(const Json& value) {
+    if (value.IsString() && !OneIn(12)) return Mutate(value.AsString());
+    if ((!value.IsObject() && !value.IsArray()) || value.Count() == 0 || OneIn(12)) return Pick(oddValues);
+    const int chosen = random.Int(0, value.Count());
+    const bool isDropped = OneIn(8);
+    const auto members = value.IsObject() ? value.Members() : List<Json::Member>();
+    Json changed = value.IsObject() ? Json::Object() : Json::Array();
+    for (int index = 0; index < value.Count(); ++index) {
+      if (index == chosen && isDropped) continue;
+      Json item = value.IsObject() ? members[index].second : value[index];
+      if (index == chosen) item = Mutate(item);
+      value.IsObject() ? changed.Set(members[index].first, item) : changed.Add(item);
+    }
+    return changed;
+  }
+
+  RandomStream random{static_cast<std::uint64_t>(Knob("TEST_SEED", 1))};
+  List<Json> oddValues{
+      0,  -1,    99,     2147483647,   -2147483648LL, 9007199254740993LL, 1e300,          0.5,    true,
+      "", "NaN", "A999", "9999-99-99", "{0}<color=",  Json::Array(),      Json::Object(), "null", "[0]"};
+};
+
+/// The stand-in server behind a line that changes two replies in three.
+class NoisyLine final : public HttpClient {
+ public:
+  explicit NoisyLine(Mutator& given) : mutator(given) {}
+
+  void Start(std::weak_ptr<HttpTransfer> transfer) override {
+    underWay.push_back(transfer);
+    server->Start(std::move(transfer));
+  }
+
+  void Poll() override {
+    server->Poll();
+    std::erase_if(underWay, [this](const auto& each) {
+      const auto transfer = each.lock();
+      if (transfer && transfer->response && !mutator.OneIn(3)) Change(*transfer);
+      return !transfer || transfer->response;
+    });
+  }
+
+ private:
+  void Change(HttpTransfer& transfer) {
+    std::string& body = transfer.response->body;
+    const auto route = standins::FindRoute(transfer.request.url);
+    const bool opens = route && route->sealed == standins::Sealed::Both && !mutator.OneIn(8);
+    body = opens ? SealMessage(mutator.Mutate(OpenMessage(body))) : mutator.Mutate(body);
+  }
+
+  Mutator& mutator;
+  std::shared_ptr<HttpClient> server = standins::Sandbox::Get().server;
+  List<std::weak_ptr<HttpTransfer>> underWay;
+};
+
+List<std::string> RecordFilesIn(const std::string& folder) {
+  List<std::string> paths;
+  for (const char* kind : {"/Access", "/Temp"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder + kind)) {
+      if (entry.is_regular_file() && entry.path().extension() != ".new") paths.push_back(entry.path().string());
+    }
+  }
+  std::ranges::sort(paths);
+  return paths;
+}
+
+RecordTable ReadRecord(const std::string& bytes) {
+  return RecordTable::Parse(EncryptTools::AESDecrypt(bytes, Params::PasswordKey));
+}
+
+class FuzzTest : public ServicesTest {
+ protected:
+  void Visit(std::initializer_list<const char*> commands) {
+    for (const char* command : commands) {
+      // What has been changed may hide a control.
+      driver.Answer(command);
+      Do("wait 0.3");
+    }
+    Do("close-windows");
+  }
+
+  void LookAround() {
+    Do("until scene LevelScene 30");
+    Visit({"wait 1"});
+    Visit({"tap LevelSceneBtn.OnClickSetting", "tap SettingWindow.OnClickEmail", "tap EmailWindow.OnClickGetAllBtn"});
+    for (const char* button :
+         {"tap RankBtn.OnClickButton", "tap Main.OnClickRankSoaring", "tap Main.OnClickBattle",
+          "tap Main.OnClickActivity", "tap NewbieBtn.OnClickButton", "tap LevelSceneBtn.OnClikLevelReward"})
+      Visit({button, "wait 0.3"});
+    for (const char* page : {"0", "1", "3", "4"}) Visit({Str("tap MainBtn.OnClickBtn ", page).c_str()});
+  }
+
+  List<FileContent> ReadSave() const {
+    List<FileContent> files;
+    for (const auto& path : RecordFilesIn(driver.GetOptions().dataFolder)) files.push_back({path, *Files().Read(path)});
+    return files;
+  }
+
+  /// Damages the file's bytes, its plain text or one of its values.
+  std::string Damage(const std::string& bytes) {
+    if (mutator.OneIn(6)) return mutator.Garble(bytes);
+    RecordTable table = ReadRecord(bytes);
+    if (table.Count() == 0 || mutator.OneIn(5))
+      return EncryptTools::AESEncrypt(mutator.Mutate(table.ToText()), Params::PasswordKey);
+    auto [key, field] = mutator.Pick(List<RecordTable::Entry>(table.begin(), table.end()));
+    field.m_content = mutator.Mutate(field.m_content);
+    table.Set(key, field);
+    return EncryptTools::AESEncrypt(table.ToText(), Params::PasswordKey);
+  }
+
+  void AskForEverything() {
+    const std::string id = Server().GetUserId();
+    Server().RequestServerData();
+    Server().RequestGameState([](bool) {});
+    Server().RequestLoginId(id, "code", [](const std::string&, const std::string&, int) {});
+    Server().SearchUserData(id, "UserData", "Diamond", ServerDataType::Int, [](const auto&) {});
+    Server().RequestTableData("UserData", [](bool) {});
+    Server().UpLoadAllData();
+    CloudSave::Fetch(id, [](const CloudSave&) {}, [] {});
+    Server().RequestCDKey("VIP666");
+    Server().GetRankDataByType();
+    Server().RequestArenaRankData();
+    Server().RequestEmailList();
+    Server().RequestPayOrder("BuyGem1", "6");
+    Server().RequestAliPayOrder("BuyGem1", "6");
+    Server().LoginCheck();
+    Do("wait 3");
+  }
+
+  Mutator mutator;
+};
+
+TEST_F(FuzzTest, ADamagedSaveStillLeadsToTheLobby) {
+  LookAround();
+  const List<FileContent> whole = ReadSave();
+  for (int round = 0; round < Knob("TEST_ROUNDS", 8); ++round) {
+    SCOPED_TRACE(Str("round ", round));
+    List<FileContent> damaged = whole;
+    for (FileContent& file : damaged) {
+      if (mutator.OneIn(3)) file.bytes = Damage(file.bytes);
+    }
+    RecordFile::DeleteAll();
+    Files().WriteAtomically(damaged);
+    Restart(drive::Ending::Kill);
+    EXPECT_NO_THROW(LookAround());
+    Visit({"tap MainBtn.OnClickBtn 2", "wait 0.5", "tap Main.PlayMatchGame", "wait 8"});
+    EXPECT_EQ(Do("errors"), Json::Array());
+  }
+}
+
+TEST_F(FuzzTest, ValuesThatNoTableKnowsDoNotCostAPage) {
+  for (const char* equipment : {"7", R"({"1":{"num":"x"},"99":{"num":1},"y":{},"2":5})"}) {
+    for (const char* value :
+         {"UserData DW int 0", "UserData LB int 611", "Activity Reward_3_0 int 0", "Activity isReward_3_0 bool true",
+          "UserData ZuiHan int -1", "GameData GameStar int 2147483647", "Shop LimitSaleKeys string A1,A,A2,"})
+      Do(Str("set ", value));
+    Do(Str("set Equipment UserEquip string ", equipment));
+    Restart();
+    LookAround();
+  }
+}
+
+TEST_F(FuzzTest, StrangeRepliesBreakNothingNowOrAtTheNextStart) {
+  for (int round = 0; round < Knob("TEST_ROUNDS", 6); ++round) {
+    SCOPED_TRACE(Str("round ", round));
+    Do("clock +3600");
+    // A new server has its mails and gift codes to give again.
+    Files().Remove(GetDevice().dataFolder + "/sandbox-server.json");
+    Restart(drive::Ending::Kill);
+    GetDevice().http = std::make_shared<NoisyLine>(mutator);
+    Do("until scene LevelScene 60");
+    AskForEverything();
+    LookAround();
+    EXPECT_GE(UserData::GetDiamond(), 0);
+    EXPECT_EQ(Do("errors"), Json::Array());
+  }
+}
+
+/// Says on the pipe when it has begun.
+[[noreturn]] void SaveForEver(const std::string& folder, int pipe) {
+  drive::Driver driver({.dataFolder = folder});
+  driver.Do("until scene LevelScene 30");
+  if (write(pipe, "!", 1) != 1) _exit(1);
+  for (const pid_t parent = getppid(); getppid() == parent; driver.RunFrames()) {
+    for (const char* record : {"UserData", "Hero", "Shop"}) Saved<int>{record, "saves"}.Add(1);
+  }
+  _exit(1);
+}
+
+TEST(SuddenDeath, LeavesEveryRecordReadable) {
+  const std::string folder = Str(testing::TempDir(), "zavrosk-killed-", getpid());
+  RandomStream random(static_cast<std::uint64_t>(Knob("TEST_SEED", 1)));
+  for (int round = 0; round < Knob("TEST_ROUNDS", 8); ++round) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveForEver(folder, ends[1]);
+    close(ends[1]);
+    char begun = 0;
+    EXPECT_EQ(read(ends[0], &begun, 1), 1);
+    close(ends[0]);
+    usleep(static_cast<useconds_t>(random.Int(0, 50'000)));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    for (const auto& path : RecordFilesIn(folder)) {
+      EXPECT_NO_THROW(EXPECT_GT(ReadRecord(*FileSystem().Read(path)).Count(), 0) << path) << path;
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace game
