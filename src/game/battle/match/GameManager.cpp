@@ -136,6 +136,8 @@ Ref<TeamManager> GameManager::InitPlayerTeam(Vec3 start, const LineUp& lineUp) {
   if (ApplicationManager::isMeleeScene()) {
     team->modelType = static_cast<ModelType>(saved::MeleeSelectModel().Get());
     team->InitHero(heroLevel, ValueOf(hero) - kFirstHero + 1, start);
+  } else {
+    OfferHeroSkill(*team);
   }
   return team;
 }

@@ -6,6 +6,7 @@
 #include "game/battle/GameData.h"
 #include "game/battle/match/CameraMovement.h"
 #include "game/battle/match/GameView.h"
+#include "game/battle/skills/HeroSkillBtn.h"
 #include "game/battle/teams/TeamManager.h"
 #include "game/battle/units/Character.h"
 
@@ -69,6 +70,12 @@ bool EndZoom::Step() {
   Time::SetScale(hasArrived ? 1 : kSlowMotion);
   if (!hasArrived) size -= *moveSpeed;
   return hasArrived;
+}
+
+void OfferHeroSkill(const TeamManager& player) {
+  if (!player.heroSkill) return;
+  GameView::Instance->heroSkillBtn->SetActive(true);
+  GameView::Instance->heroSkillBtn->InitSkill(player.heroCharacter, player.heroSkill);
 }
 
 }  // namespace game

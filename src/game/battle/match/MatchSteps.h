@@ -43,4 +43,7 @@ class EndZoom {
   std::optional<float> moveSpeed;
 };
 
+/// Shows the HUD's hero skill button if the player's team has a skill for it.
+void OfferHeroSkill(const TeamManager& player);
+
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "game/battle/GameData.h"
 #include "game/battle/match/CameraMovement.h"
 #include "game/battle/match/GameView.h"
-#include "game/battle/skills/HeroSkillBtn.h"
 #include "game/battle/skills/SkillBtn.h"
 #include "game/battle/skills/SkillSystem.h"
 #include "game/battle/teams/TeamManager.h"
@@ -107,10 +106,7 @@ void TutorialManager::InitLessonTeams() {
     ++index;
   }
   lessonSkill->InitSkill(kLessonSkill);
-  const TeamManager& player = *GameData::Instance().allTeam.front();
-  if (!player.heroSkill) return;
-  GameView::Instance->heroSkillBtn->SetActive(true);
-  GameView::Instance->heroSkillBtn->InitSkill(player.heroCharacter, player.heroSkill);
+  OfferHeroSkill(*GameData::Instance().allTeam.front());
 }
 
 Ref<TeamManager> TutorialManager::CreateTeam(int teamIndex, const std::string& name, Vec3 position, int heroLevel) {
