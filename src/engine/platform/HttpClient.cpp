@@ -61,7 +61,7 @@ void Http::Send(HttpRequest request, Callback callback) {
 Routine Http::Fetch(HttpRequest request, Callback callback) {
   const auto transfer = Dispatcher::Start(std::move(request));
   co_await Until([&transfer] { return transfer->response.has_value(); });
-  if (transfer->response) callback(*transfer->response);
+  if (const auto& response = transfer->response) callback(*response);
 }
 
 std::string Http::Escape(std::string_view text) {

@@ -87,7 +87,7 @@ void PaintCanvases(Atlas& atlas, DrawList& list) {
   for (const Layer& layer : layers) {
     for (const auto& [graphic, placement] : layer.graphics) {
       Painter painter(atlas, list, placement);
-      Guard("Drawing: ", [&] { graphic->Paint(painter); });
+      Guard("Drawing: ", [&painter, &shown = graphic] { shown->Paint(painter); });
     }
   }
 }

@@ -151,6 +151,7 @@ void ModelPass::DrawScenery(const std::vector<std::shared_ptr<const Mesh>>& piec
   if (pieces != sceneryPieces) {
     sceneryPieces = pieces;
     std::vector<const Mesh*> meshes;
+    meshes.reserve(pieces.size());
     for (const auto& piece : pieces) meshes.push_back(piece.get());
     scenery.Fill(meshes);
   }

@@ -132,7 +132,7 @@ std::string ResizedSvg(const fs::path& path, const Bitmap& target, Band band) {
   const XmlFile file(path);
   auto root = file.Root();
   const auto view = file.Area(root, "viewBox");
-  file.Require(view.has_value(), root, "the root needs a 'viewBox'");
+  if (!view) Fail(file.Origin(root), "the root needs a 'viewBox'");
   const auto [x, y, width, height] = *view;
   const double row = double(height) / target.height;
   root.attribute("viewBox") = fmt::format("{} {:f} {} {:f}", x, y + row * band.top, width, row * band.height).c_str();

@@ -51,6 +51,7 @@ LayoutBuilder::Result LayoutBuilder::Build(const Element& root, Node& parent) {
 List<Ref<Component>> LayoutBuilder::BuildScene(const Element& scene, Node& sceneRoot) {
   if (scene.tag != "Scene") scene.Fail("A scene's root is <Scene>");
   std::vector<const Element*> tops;
+  tops.reserve(scene.children.size());
   for (const auto& child : scene.children) tops.push_back(child.get());
   return LayoutBuilder().BuildAll(tops, sceneRoot);
 }

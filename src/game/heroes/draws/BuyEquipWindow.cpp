@@ -125,8 +125,9 @@ Routine BuyEquipWindow::PlayCard10() {
 }
 
 void BuyEquipWindow::Reveal(const Ref<Node>& card) {
+  if (!singleCard) Fail("No card has been drawn");
   ShowSide(card, true);
-  card->Get<BuyEquipItem>()->InitCard(singleCard.value());
+  card->Get<BuyEquipItem>()->InitCard(*singleCard);
   Audio::Play("ui_card_fly");
   GrantSingleCard();
 }
