@@ -29,14 +29,14 @@ class SpriteLibrary::Catalogue {
   }
 
   const SpriteInfo* Find(std::string_view name) {
-    auto found = entries.find(name);
-    if (found == entries.end()) found = entries.emplace(name, Resolve(name)).first;
-    return found->second ? &found->second->info : nullptr;
+    const std::optional<Entry>& entry = EntryOf(name);
+    return entry ? &entry->info : nullptr;
   }
 
   Bitmap Rasterize(std::string_view name, int width, int height) {
-    if (!Find(name)) throw std::runtime_error("no sprite '" + std::string(name) + "'");
-    const Entry& entry = *entries.find(name)->second;
+    const std::optional<Entry>& found = EntryOf(name);
+    if (!found) throw std::runtime_error("no sprite '" + std::string(name) + "'");
+    const Entry& entry = *found;
     Bitmap bitmap = Blank(width, height);
     if (entry.alias) {
       DrawLayers(entry.alias->layers, entry.info, bitmap);
@@ -67,6 +67,11 @@ class SpriteLibrary::Catalogue {
     Bitmap pixels;
     int left = 0, top = 0;
   };
+
+  const std::optional<Entry>& EntryOf(std::string_view name) {
+    const auto found = entries.find(name);
+    return found != entries.end() ? found->second : entries.emplace(name, Resolve(name)).first->second;
+  }
 
   fs::path SvgPath(std::string_view name) const { return folder / (std::string(name) + ".svg"); }
 

@@ -176,8 +176,8 @@ void ServerData::SendUpData(const Flush& flush, const std::string& body) {
 void ServerData::Resend(Flush flush) {
   for (auto& [record, entries] : flush.entries) {
     auto current = entries.Members();
-    std::erase_if(current, [&](const Json::Member& entry) {
-      return latestFlush.at(EntryPath(flush.playerId, record, entry.first)) != flush.number;
+    std::erase_if(current, [&, &name = record](const Json::Member& entry) {
+      return latestFlush.at(EntryPath(flush.playerId, name, entry.first)) != flush.number;
     });
     entries = ObjectOf(current);
   }

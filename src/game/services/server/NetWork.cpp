@@ -43,7 +43,7 @@ class Connection {
  private:
   /// Reads the first frame of each receive, until an empty one.
   void Received(const std::string& endpoint) {
-    while (true) {
+    while (socket) {
       std::string buffer(kBufferSize, '\0');
       if (!socket->Receive(buffer) || LengthAt(buffer, 0) == 0) return;
       const std::lock_guard lock(mutex);
