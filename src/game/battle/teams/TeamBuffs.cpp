@@ -1,7 +1,9 @@
 // A team's skills, buffs and speed.
 
+#include "game/battle/skills/SkillBtn.h"
 #include "game/battle/teams/TeamManager.h"
 #include "game/battle/units/Character.h"
+#include "game/tables/SkillTables.h"
 
 namespace game {
 
@@ -77,6 +79,14 @@ float TeamManager::GetSkillAddDamage(const Ref<Character>& character) const {
 void TeamManager::ChangeSpeed(float speed) {
   for (const Ref<Character>& member : characters) {
     if (member) member->ChangeSpeed(speed);
+  }
+}
+
+void TeamManager::ReduceSkillTime() {
+  constexpr int kSkill = 20003;
+  const float seconds = DataHeroSkill::Row(kSkill).Floats(HeroSkillType::SkillLevel1)[1];
+  for (const auto& button : Scenes::Root().GetAllInChildren<SkillBtn>()) {
+    if (button->skillID == kSkill) button->ReduceLeftTime(seconds);
   }
 }
 

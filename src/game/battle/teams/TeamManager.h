@@ -95,6 +95,8 @@ class TeamManager : public Component {
 
   void ChangeState(EnemyState state);
   virtual void InSkillCircle() { ChangeState(EnemyState::Recruit); }
+  /// Shortens the cooldown of the player's button for skill 20003 by that skill's second figure.
+  static void ReduceSkillTime();
   virtual Ref<TeamManager> GetAttackTeamManager();
   virtual void ChangeSpeed(float speed);
   bool IsPlayer() const { return teamType == EnumTeamType::Player; }

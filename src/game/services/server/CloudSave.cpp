@@ -49,9 +49,9 @@ Json AllRecords() {
 }
 
 SingleField FieldOf(const std::string& typeWord, const std::string& text) {
-  if (typeWord == "int") return NumberHelper::ToInteger(text);
-  if (typeWord == "float") return NumberHelper::ToFloat(text);
-  if (typeWord == "bool") return text == "true" || text == "True";
+  if (typeWord == "int") return ServerData::GetInt(text);
+  if (typeWord == "float") return ServerData::GetFloat(text);
+  if (typeWord == "bool") return ServerData::GetBool(text);
   return text;
 }
 
@@ -275,5 +275,9 @@ void ServerData::ClearAcount() {
   StartPostRequest(Params::clear_data_url, SealMessage(Body(openKey, "{}")),
                    HandleReply({.logPrefix = "---ClearAcount "}));
 }
+
+int ServerData::GetInt(const std::string& text) { return NumberHelper::ToInteger(text); }
+float ServerData::GetFloat(const std::string& text) { return NumberHelper::ToFloat(text); }
+double ServerData::GetDouble(const std::string& text) { return NumberHelper::ToDouble(text); }
 
 }  // namespace game

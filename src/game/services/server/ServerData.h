@@ -53,6 +53,12 @@ class ServerData final : public Singleton<ServerData> {
                       SearchCallback callback);
   void RequestTableData(const std::string& record, ResultCallback callback);
   void ClearAcount();
+  // How the values of a cloud save are read; bad text gives 0.
+  static int GetInt(const std::string& text);
+  static float GetFloat(const std::string& text);
+  static double GetDouble(const std::string& text);
+  static bool GetBool(const std::string& text) { return text == "true" || text == "True"; }
+  static std::string GetString(const Json& value) { return value.Text(); }
 
   // Payment orders.
   void RequestPayOrder(const std::string& productId, const std::string& price);
