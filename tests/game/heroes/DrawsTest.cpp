@@ -3,6 +3,7 @@
 #include "game/heroes/equipment/EquipData.h"
 #include "game/lobby/LevelScene.h"
 #include "game/player/rewards/RewardManager.h"
+#include "game/shop/page/ShopItemTipsWindow.h"
 #include "game/tables/DrawTables.h"
 #include "game/tables/EquipmentTables.h"
 #include "game/tables/HeroTables.h"
@@ -83,6 +84,37 @@ TEST_F(Draws, FollowTheWeightsOfThePlayersLevel) {
     ExpectOdds(CardBagOdds(), CardBag1, heroes);
     ExpectOdds(ChestOdds(), BuyEquipAD, gold);
     ExpectOdds(ChestOdds(), BuyEquip3, violet);
+  }
+}
+
+// The shop's odds window posts what each bag really draws, rounded to whole percent.
+TEST_F(Draws, TheShopPostsTheOddsThatTheBagsDrawWith) {
+  Random::Seed(3);
+  constexpr int kDraws = 8000;
+  const std::pair<int, ChestTyep> bags[] = {{1, CardBag1}, {2, CardBag3}};
+  for (const auto& [tile, kind] : bags) {
+    UIManager::OpenOrGet<ShopItemTipsWindow>()->InitUI(tile);
+    Do("wait 0.5");
+    std::map<int, int> posted;
+    int total = 0;
+    for (const std::string& text : Texts("ShopItemTipsWindow")) {
+      if (!text.ends_with('%')) continue;
+      posted[posted.size() + 1] = ParseInt(text.substr(0, text.size() - 1));
+      total += posted.rbegin()->second;
+    }
+    EXPECT_NEAR(total, 100, 1) << tile;
+    CardBagOdds odds;
+    odds.Prepare();
+    for (int draw = 0; draw < kPastTheScripts; ++draw) odds.Draw(kind);
+    std::map<int, int> seen;
+    for (int draw = 0; draw < kDraws; ++draw) ++seen[odds.Draw(kind).quality];
+    // Rows are listed by quality, and only qualities that come up are listed.
+    ASSERT_EQ(posted.size(), seen.size()) << tile;
+    for (const auto& [row, share] : posted) {
+      const int quality = std::next(seen.begin(), row - 1)->first;
+      EXPECT_NEAR(100.0 * seen[quality] / kDraws, share, 2.0) << tile << " quality " << quality;
+    }
+    UIManager::CloseAllUI();
   }
 }
 

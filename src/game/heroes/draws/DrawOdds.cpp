@@ -75,6 +75,22 @@ List<DrawnCard> DrawOdds::DrawTen(ChestTyep kind) {
   return Shuffled(cards);
 }
 
+std::map<int, int> DrawOdds::QualityShares(ChestTyep kind, int level) const {
+  const List<int> qualities = FamilyOf(kind).qualities;
+  std::map<int, double> weights;
+  double total = 0;
+  for (const std::string& row : RowKeys()) {
+    const int weight = WeightOf(row, WeightColumn(level));
+    const int quality = CardOf(row).quality;
+    if (weight <= 0 || std::ranges::find(qualities, quality) == qualities.end()) continue;
+    weights[quality] += weight;
+    total += weight;
+  }
+  std::map<int, int> shares;
+  for (const auto& [quality, weight] : weights) shares[quality] = RoundToInt(100 * weight / total);
+  return shares;
+}
+
 CardBagOdds::CardBagOdds() : DrawOdds(saved::AdvancedCard(), "HeroProbabilityID") {}
 
 DrawOdds::Family CardBagOdds::FamilyOf(ChestTyep kind) const {

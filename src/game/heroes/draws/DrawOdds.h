@@ -28,6 +28,8 @@ class DrawOdds {
   void ResetProbability();
   /// In the order in which they are laid out; one at least is of the best quality.
   List<DrawnCard> DrawTen(ChestTyep kind);
+  /// Each quality's share, in whole percent, of the cards that this kind draws by weight at that player level.
+  std::map<int, int> QualityShares(ChestTyep kind, int level) const;
 
  protected:
   /// The kinds of draw that share a lifetime count.

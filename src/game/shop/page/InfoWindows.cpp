@@ -1,11 +1,17 @@
 #include "game/shop/page/EarnShowWindow.h"
 #include "game/shop/page/ShopItemTipsWindow.h"
 
+#include "game/heroes/draws/DrawOdds.h"
+#include "game/player/UserData.h"
+
 namespace game {
 namespace {
 
-constexpr int kNormalBag = 1, kSuperiorBag = 2, kOddsRows = 2;
-constexpr int kEpicColor = 2, kLegendaryColor = 3, kRareColor = 4;
+constexpr int kNormalBag = 1;
+
+/// The caption and colour of each hero quality.
+const std::map<int, std::pair<const char*, int>> kQualityRows{
+    {1, {"稀有英雄", 4}}, {2, {"史诗英雄", 2}}, {3, {"传说英雄", 3}}};
 constexpr float kShortageSeconds = 0.8F;
 
 }  // namespace
@@ -18,14 +24,15 @@ void ShopItemTipsWindow::Bind(Binder& bind) {
   BIND_FIELDS(itemObj, names, probs);
 }
 
+// The odds shown are those that the bag really draws with at the player's level.
 void ShopItemTipsWindow::InitUI(int type) {
-  for (int row = kOddsRows; row < itemObj.Count(); ++row) itemObj[row]->SetActive(false);
-  if (type == kNormalBag) {
-    SetUIText(0, "稀有英雄", kRareColor, "70%");
-    SetUIText(1, "史诗英雄", kEpicColor, "30%");
-  } else if (type == kSuperiorBag) {
-    SetUIText(0, "史诗英雄", kEpicColor, "60%");
-    SetUIText(1, "传说英雄", kLegendaryColor, "40%");
+  for (const Ref<Node>& row : itemObj) row->SetActive(false);
+  const ChestTyep kind = type == kNormalBag ? ChestTyep::CardBag1 : ChestTyep::CardBag3;
+  int index = 0;
+  for (const auto& [quality, share] : CardBagOdds().QualityShares(kind, UserData::GetLevel())) {
+    if (share <= 0 || !kQualityRows.contains(quality) || index >= itemObj.Count()) continue;
+    const auto& [name, colour] = kQualityRows.at(quality);
+    SetUIText(index++, name, colour, Str(share, "%"));
   }
 }
 
