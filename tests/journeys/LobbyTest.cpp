@@ -31,6 +31,15 @@ class Lobby : public GameTest {
     Do("until scene LoadingScene 1");
     Do("until scene LevelScene 20");
   }
+
+  bool ActivitiesDotIsLit() {
+    const engine::Json tree = Do("tree");
+    for (const auto& node : tree.Items()) {
+      const std::string& path = node["path"].AsString();
+      if (path.find("/skillBtn/") != std::string::npos && path.ends_with("/dot")) return true;
+    }
+    return false;
+  }
 };
 
 class SandboxLobby : public Lobby {
@@ -169,6 +178,24 @@ TEST_F(SandboxLobby, LifeComesBackUpToItsMaximumAndAnAbsenceEarnsGold) {
   Do("wait 4");
   EXPECT_EQ(UserData::GetCurLife(), 30);
   EXPECT_NEAR(UserData::GetCoin() - coins, 20 * UserData::GetOfflineMinutesCoin(), 1);
+}
+
+TEST_F(SandboxLobby, TheActivitiesDotLightsOnceADayUntilThePageIsSeen) {
+  ComeBack();
+  EXPECT_TRUE(ActivitiesDotIsLit());
+  Do("drag 450 480 100 480 0.3");
+  Do("drag 450 480 100 480 0.3");
+  Do("wait 1");
+  ASSERT_EQ(LevelScene::Instance->selectBtnIndex, LevelScene::kActivityPage);
+  EXPECT_FALSE(ActivitiesDotIsLit());
+  EXPECT_EQ(Do("get Activity RedShowTime").AsString(), UserData::GetDay());
+
+  ComeBack();
+  EXPECT_FALSE(ActivitiesDotIsLit());
+  Do("clock +86400");
+  Do("wait 2");
+  ComeBack();
+  EXPECT_TRUE(ActivitiesDotIsLit());
 }
 
 }  // namespace
