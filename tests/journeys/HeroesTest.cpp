@@ -167,6 +167,18 @@ TEST_F(Heroes, TheTabIsMarkedWhileAHeroCanGrow) {
   EXPECT_TRUE(isMarked());
 }
 
+TEST_F(Heroes, TheLevelUpDotFollowsCoinsSpentAndEarnedElsewhere) {
+  const auto isMarked = [this] { return Do("tree").Dump().find("steps/upLevelBtn/dot") != std::string::npos; };
+  ASSERT_TRUE(Roster::IsBattleHero(DW));
+  UserData::SetCoin(DataHeroUpgrade::Row(6).Int(HeroUpgradeType::CoinNum));
+  PutAtLevel(DW, 5);
+  EXPECT_TRUE(isMarked());
+  UserData::DelCoin(1, ConsumeWay::SoliderUp);
+  EXPECT_FALSE(isMarked());
+  UserData::AddCoin(1, OutputWay::Default);
+  EXPECT_TRUE(isMarked());
+}
+
 TEST_F(Heroes, StarUpsBeginAfterLevel300AndLevelsEndAt600) {
   Roster::Stars(DW).Set(4);
   UserData::SetHeroDebris(DW, 4);

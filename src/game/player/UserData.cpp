@@ -89,6 +89,8 @@ void UserData::AddCoin(double num, OutputWay way) {
 
 void UserData::DelCoin(double num, ConsumeWay way) {
   ChangeCoins(-num);
+  // A spend on another page may leave the hero's next level out of reach.
+  if (General::Instance) General::Instance->RefreshUpLevelRed();
   Analytics().CostMoney(way, ToInt(num), SensorsManager::kGold);
 }
 
