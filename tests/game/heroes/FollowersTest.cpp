@@ -56,6 +56,30 @@ TEST_F(Followers, OneGoesThroughABreakAndAStageAndKeepsBoth) {
   EXPECT_THAT(Texts(kRows), Contains(testing::StartsWith(NumberHelper::ToStringScientific(power) + " + ")));
 }
 
+// The plain edition never learns the server's time; its rows are marked all the same.
+TEST_F(Followers, ARowIsMarkedWhileTheCoinsPayForItsNextLevel) {
+  const auto marks = [this] {
+    const std::string tree = Do("tree").Dump();
+    int count = 0;
+    for (auto at = tree.find("upCoinBtn/dot"); at != std::string::npos; at = tree.find("upCoinBtn/dot", at + 1))
+      ++count;
+    return count;
+  };
+  StartAtLevel(10);
+  for (const auto kind : {CharacterProfession::DaMa, CharacterProfession::ChuShi, CharacterProfession::XiongHaiZi,
+                          CharacterProfession::Giant}) {
+    UserData::SetSoldierLevel(kind, 200);
+  }
+  RestartOnPage(LevelScene::kFollowerPage);
+  UserData::SetCoin(UserData::GetUpCoinByProfession(kDrunkard, 10));
+  Do("wait 1.5");
+  EXPECT_EQ(marks(), 1);
+  EXPECT_NE(Do("tree").Dump().find("settingBtn/button/Image/dot"), std::string::npos) << "and so is the page's tab";
+  UserData::DelCoin(1, ConsumeWay::SoliderUp);
+  Do("wait 1.5");
+  EXPECT_EQ(marks(), 0);
+}
+
 TEST_F(Followers, TheGuideLeadsThroughTheFirstTwoRows) {
   saved::GameStar().Set(0);
   while (UserData::GetLevel() < 2) saved::GameStar().Add(1);
