@@ -167,16 +167,23 @@ TEST_F(Heroes, TheTabIsMarkedWhileAHeroCanGrow) {
   EXPECT_TRUE(isMarked());
 }
 
-TEST_F(Heroes, TheLevelUpDotFollowsCoinsSpentAndEarnedElsewhere) {
-  const auto isMarked = [this] { return Do("tree").Dump().find("steps/upLevelBtn/dot") != std::string::npos; };
+TEST_F(Heroes, TheLevelUpDotsFollowCoinsSpentAndEarnedElsewhere) {
+  const auto marks = [this] {
+    const std::string tree = Do("tree").Dump();
+    return std::pair(tree.find("steps/upLevelBtn/dot") != std::string::npos,
+                     tree.find("generalBtn/button/Image/dot") != std::string::npos);
+  };
   ASSERT_TRUE(Roster::IsBattleHero(DW));
+  for (const auto hero : Roster::Heroes()) UserData::SetHeroDebris(hero, 0);
+  Lock(LB, 0);
+  PutAtLevel(DC, 1);
   UserData::SetCoin(DataHeroUpgrade::Row(6).Int(HeroUpgradeType::CoinNum));
   PutAtLevel(DW, 5);
-  EXPECT_TRUE(isMarked());
+  EXPECT_EQ(marks(), std::pair(true, true));
   UserData::DelCoin(1, ConsumeWay::SoliderUp);
-  EXPECT_FALSE(isMarked());
+  EXPECT_EQ(marks(), std::pair(false, false));
   UserData::AddCoin(1, OutputWay::Default);
-  EXPECT_TRUE(isMarked());
+  EXPECT_EQ(marks(), std::pair(true, true));
 }
 
 TEST_F(Heroes, StarUpsBeginAfterLevel300AndLevelsEndAt600) {

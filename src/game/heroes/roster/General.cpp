@@ -250,13 +250,14 @@ void General::RefreshDebrisNum() {
   UpStarRed->SetActive(fragments >= upStarNum);
   heroStageText->SetText(Str(fragments, "/", stageNeedNum));
   upStageRed->SetActive(Roster::CanAwaken(nowSelcetHero));
-  generalRed->SetActive(LevelSceneManager::FunctionIsUnLock(MenuKey::Hero) &&
-                        std::ranges::any_of(Roster::Heroes(), CanGrow));
   RefreshUpLevelRed();
 }
 
+// The tab's dot counts the battle hero's coin step too, so it follows the coins with the step's own dot.
 void General::RefreshUpLevelRed() {
   upLevelRed->SetActive(UserData::GetCoin() >= upCoin && Roster::IsBattleHero(nowSelcetHero));
+  generalRed->SetActive(LevelSceneManager::FunctionIsUnLock(MenuKey::Hero) &&
+                        std::ranges::any_of(Roster::Heroes(), CanGrow));
 }
 
 bool General::IsViceSlotOpen(int slot) const {
