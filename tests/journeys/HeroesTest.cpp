@@ -9,6 +9,7 @@
 #include "game/heroes/roster/Roster.h"
 #include "game/heroes/roster/StarRow.h"
 #include "game/heroes/skills/HeroSkillInfo.h"
+#include "game/heroes/skills/HeroSkills.h"
 #include "game/lobby/LevelScene.h"
 #include "game/player/NumberHelper.h"
 #include "game/player/UserData.h"
@@ -170,20 +171,28 @@ TEST_F(Heroes, TheTabIsMarkedWhileAHeroCanGrow) {
 TEST_F(Heroes, TheLevelUpDotsFollowCoinsSpentAndEarnedElsewhere) {
   const auto marks = [this] {
     const std::string tree = Do("tree").Dump();
-    return std::pair(tree.find("steps/upLevelBtn/dot") != std::string::npos,
-                     tree.find("generalBtn/button/Image/dot") != std::string::npos);
+    return std::tuple(tree.find("steps/upLevelBtn/dot") != std::string::npos,
+                      tree.find("heroSkillItem/dot") != std::string::npos,
+                      tree.find("generalBtn/button/Image/dot") != std::string::npos);
   };
   ASSERT_TRUE(Roster::IsBattleHero(DW));
   for (const auto hero : Roster::Heroes()) UserData::SetHeroDebris(hero, 0);
   Lock(LB, 0);
   PutAtLevel(DC, 1);
-  UserData::SetCoin(DataHeroUpgrade::Row(6).Int(HeroUpgradeType::CoinNum));
+  // The first skill costs as many coins as the level, and the stones are there.
+  const auto skill = HeroSkills::Of(DW)[0];
+  const SkillPrice price(skill);
+  for (const auto& other : HeroSkills::Of(DW)) UserData::SetItemNum(SkillPrice(other).stone, 0);
+  UserData::SetItemNum(price.stone, price.stones);
+  const int coins = DataHeroUpgrade::Row(6).Int(HeroUpgradeType::CoinNum);
+  ASSERT_LE(price.coins, coins);
+  UserData::SetCoin(coins);
   PutAtLevel(DW, 5);
-  EXPECT_EQ(marks(), std::pair(true, true));
-  UserData::DelCoin(1, ConsumeWay::SoliderUp);
-  EXPECT_EQ(marks(), std::pair(false, false));
-  UserData::AddCoin(1, OutputWay::Default);
-  EXPECT_EQ(marks(), std::pair(true, true));
+  EXPECT_EQ(marks(), std::tuple(true, true, true));
+  UserData::DelCoin(coins - price.coins + 1, ConsumeWay::SoliderUp);
+  EXPECT_EQ(marks(), std::tuple(false, false, false));
+  UserData::AddCoin(coins - price.coins + 1, OutputWay::Default);
+  EXPECT_EQ(marks(), std::tuple(true, true, true));
 }
 
 TEST_F(Heroes, StarUpsBeginAfterLevel300AndLevelsEndAt600) {

@@ -253,9 +253,10 @@ void General::RefreshDebrisNum() {
   RefreshUpLevelRed();
 }
 
-// The tab's dot counts the battle hero's coin step too, so it follows the coins with the step's own dot.
+// Every dot that weighs coins follows them: the step's, the skills' and the tab's, which counts the battle hero's step.
 void General::RefreshUpLevelRed() {
   upLevelRed->SetActive(UserData::GetCoin() >= upCoin && Roster::IsBattleHero(nowSelcetHero));
+  if (initEnd) InitSkills();
   generalRed->SetActive(LevelSceneManager::FunctionIsUnLock(MenuKey::Hero) &&
                         std::ranges::any_of(Roster::Heroes(), CanGrow));
 }
