@@ -51,6 +51,7 @@ class GameManager final : public Component {
   Vec3 DrawUnitPoint();
   CharacterProfession DrawProfession() const;
   void ViewUpdate();
+  void ShowTimeLeft(float left);
   void TimeOut();
 
   Routine CheckNetwork();

@@ -35,6 +35,7 @@ void GameManager::InitFog() {
   isScaleBox = row[GameDataType::GameScaleBox] == "1";
   scaleSize = row.Items(GameDataType::ScaleSize);
   scaleSpeed = row.Float(GameDataType::ScaleSpeed);
+  ShowTimeLeft(gameTime);
   After(kStartDelay, [this] {
     GameData::Instance().startTime = Time::Now();
     isInit = true;
@@ -98,11 +99,15 @@ void GameManager::BuildNavmesh() {
   After(kSettleSeconds, [] { NavSurface::Active()->Rebuild(); });
 }
 
+void GameManager::ShowTimeLeft(float left) {
+  GameView::Instance->timeText->SetText(left <= 0 ? "0" : Format("{0:F1}", left));
+}
+
 void GameManager::ViewUpdate() {
   GameView& view = *GameView::Instance;
   const float left = gameTime - runTime;
   if (left <= 0) TimeOut();
-  view.timeText->SetText(left <= 0 ? "0" : Format("{0:F1}", left));
+  ShowTimeLeft(left);
   if (nextShowTip < runTime && nextShowTip < gameTime - kQuietEnd && HasStepsLeft()) {
     nextShowTip += nextSceleBoxTime;
     view.ShowBattleInfo("5秒后开始缩小战场");
