@@ -112,14 +112,63 @@ TEST_F(TeamTest, FlagsKeepOffOneAnotherAndOnTheScreen) {
   Do("wait 1.5");
   const auto flag = [this](int number) { return Team(number).canvasFlage->GetNode().AnchoredPosition(); };
   EXPECT_LT(Distance(flag(1), GameView::Instance->GetCanvasPos(Player().Position()) + Vec2(0, 150)), 5);
-  EXPECT_EQ(flag(3).x, 360 - 35);
-  EXPECT_EQ(flag(4).x, 360 - 35);
+  // A plate 70 wide, and its frame of 4.5 too, stay on the screen.
+  EXPECT_EQ(flag(3).x, 360 - 35 - 4.5);
+  EXPECT_EQ(flag(4).x, 360 - 35 - 4.5);
   EXPECT_GE(std::abs(flag(3).y - flag(4).y), 30);
 
   Team(2).canvasFlage->SetName("松鼠爱吃山楂");
   Do("frames 3");
   EXPECT_THAT(Texts(), Contains("松鼠爱吃山楂"));
   EXPECT_EQ(Do("lint"), Json::Array({}));
+}
+
+Rect PlateOf(const TeamManager& team) {
+  const Node& plate = team.canvasFlage->GetNode();
+  return {plate.AnchoredPosition() - plate.Size() / 2.0F, plate.AnchoredPosition() + plate.Size() / 2.0F};
+}
+
+TEST_F(TeamTest, FlagsMakeWayForTheBannerAndTheTimerAndWidenForLongFigures) {
+  EnterQuietly();
+  Place(Player(), Vec3(0));
+  // Distant teams line the right edge from top to bottom; one is straight ahead, beyond the timer.
+  for (int number = 2; number <= 11; ++number) Place(Team(number), {90, 0, 100.0F - 20.0F * number});
+  Place(Team(12), {0, 0, 120});
+  GameView& view = *GameView::Instance;
+  view.ShowBattleInfo("电脑2击败了电脑3");
+  Do("wait 1");
+  const List<Rect> covered = view.CoveredRects();
+  ASSERT_EQ(covered.Count(), 2);
+  for (int number = 2; number <= 12; ++number) {
+    for (const Rect& piece : covered) EXPECT_FALSE(PlateOf(Team(number)).Overlaps(piece)) << "team " << number;
+  }
+
+  Reinforce(Team(5), 40);
+  const Ref<Text> figure = Team(5).canvasFlage->GetNode().GetInChildren<Text>();
+  EXPECT_THAT(figure->GetText(), testing::EndsWith("K"));
+  EXPECT_LE(figure->PreferredSize().x + 2 * 4.5F, PlateOf(Team(5)).Size().x);
+  EXPECT_LE(PlateOf(Team(5)).max.x + 4.5F, 360);
+}
+
+Rect OnScreen(const Node& node) {
+  const Rect own = node.LocalRect();
+  const Vec2 low(node.ToWorld(Vec3(own.min, 0))), high(node.ToWorld(Vec3(own.max, 0)));
+  return {glm::min(low, high), glm::max(low, high)};
+}
+
+TEST_F(TeamTest, ATauntMakesItsNeighbourStepAside) {
+  EnterQuietly();
+  Place(Player(), Vec3(0));
+  Place(Team(2), {-6, 0, 0});
+  Place(Team(3), {-6, 0, 4});
+  Do("wait 1");
+  const Node& bubble = *Team(2).canvasFlage->GetNode().FindDeep("talkObj");
+  const Node& neighbour = Team(3).canvasFlage->GetNode();
+  Team(2).canvasFlage->ShowTalk("还有谁！！");
+  Do("wait 0.5");
+  ASSERT_TRUE(bubble.IsActiveInHierarchy());
+  EXPECT_FALSE(OnScreen(bubble).Overlaps(OnScreen(neighbour)));
+  EXPECT_FALSE(OnScreen(*neighbour.FindDeep("nameText")).Overlaps(OnScreen(bubble)));
 }
 
 TEST_F(TeamTest, TheNumbersOfAVolleyDoNotCoverOneAnother) {

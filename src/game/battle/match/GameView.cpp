@@ -41,7 +41,7 @@ void GameView::Bind(Binder& bind) {
   BIND_FIELDS(fxParent, characterParent, teamParent, rectCanvas, worldCamera, joystick, flags, battleInfoObj,
               battleInfoText);
   BIND_OPTIONAL_FIELDS(fogOfWarUnit, timeText, skillObj, skillObjParent, heroSkillBtn, gameOverObj, skillInfoPanel,
-                       heroSkillInfo);
+                       heroSkillInfo, keepClear);
 }
 
 void GameView::OnCreated() {
@@ -136,6 +136,20 @@ void GameView::PlayHaptic(Haptic type) {
 
 Vec2 GameView::GetCanvasPos(Vec3 world) const {
   return (Vec2(worldCamera->WorldToViewport(world)) - 0.5F) * rectCanvas->Size();
+}
+
+List<Rect> GameView::CoveredRects() const {
+  List<Rect> covered;
+  for (const Ref<Node>& piece : keepClear) {
+    // A banner that is folded away covers nothing.
+    if (!piece->IsActiveInHierarchy() || piece->LocalScale().y <= 0) continue;
+    const Rect own = piece->LocalRect();
+    const Vec3 low = rectCanvas->ToLocal(piece->ToWorld(Vec3(own.min, 0)));
+    const Vec3 high = rectCanvas->ToLocal(piece->ToWorld(Vec3(own.max, 0)));
+    const Vec2 middle = rectCanvas->LocalRect().Center();
+    covered.push_back({glm::min(Vec2(low), Vec2(high)) - middle, glm::max(Vec2(low), Vec2(high)) - middle});
+  }
+  return covered;
 }
 
 void FightingCapacityUI::Bind(Binder& bind) {

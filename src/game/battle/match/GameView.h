@@ -40,6 +40,8 @@ class GameView final : public Component {
   static void PlayHaptic(Haptic type);
   /// From the middle of the canvas.
   Vec2 GetCanvasPos(Vec3 world) const;
+  /// Where the HUD's own pieces stand now, from the middle of the canvas: the flags keep off them.
+  List<Rect> CoveredRects() const;
 
   Ref<Node> fxParent, characterParent, teamParent;
   Ref<Node> rectCanvas;
@@ -68,6 +70,8 @@ class GameView final : public Component {
   Ref<Text> battleInfoText;
   Ref<Node> skillInfoPanel;
   Ref<HeroSkillInfo> heroSkillInfo;
+  /// The timer, the banner and what a scene adds to them.
+  List<Ref<Node>> keepClear;
 };
 
 /// Its children are the teams' start points.

@@ -11,7 +11,8 @@ namespace game {
 namespace {
 
 const Vec2 kAboveTeam{0, 150};
-const Vec2 kEdgeMargin{35, 15};
+/// The plate's frame lies outside its rectangle; the power keeps this much room inside it.
+constexpr float kFrame = 4.5F, kPlatePadding = 8;
 /// The height that a name and a title need above the plate.
 constexpr float kDetailsRoom = 60;
 constexpr float kGap = 6, kLongestLift = 150, kLiftSpeed = 700;
@@ -59,6 +60,7 @@ void FlageImage::Bind(Binder& bind) {
 }
 
 void FlageImage::OnCreated() {
+  plateSize = GetNode().Size();
   skillZiti->SetActive(false);
   talkObj->SetActive(false);
   SetTitle(0);
@@ -79,21 +81,28 @@ void FlageImage::SetTitle(int index) {
 }
 
 void FlageImage::SetPos(Vec2 position, const Node& canvas, float capacity) {
-  const Vec2 wanted = position + kAboveTeam, reach = canvas.Size() / 2.0F - kEdgeMargin;
+  if (std::exchange(shownCapacity, capacity) != capacity) ShowCapacity(capacity);
+  const Vec2 wanted = position + kAboveTeam, reach = Reach(canvas);
   home = {Clamp(wanted.x, -reach.x, reach.x), Clamp(wanted.y, -reach.y, reach.y)};
   GetNode().SetAnchoredPosition(home);
   details->SetActive(home == wanted && home.y + kDetailsRoom < reach.y);
-  const float room = std::max(0.0F, canvas.Size().x - details->Size().x) / 2;
+  const float room = std::max(0.0F, canvas.Size().x - details->Size().x) / 2 - kFrame;
   details->SetAnchoredPosition({Clamp(home.x, -room, room) - home.x, details->AnchoredPosition().y});
-  if (std::exchange(shownCapacity, capacity) != capacity) {
-    rankText->SetText(NumberHelper::ToStringScientific(capacity));
-  }
 }
+
+// A plate widens for a long figure rather than let it spill over its ends.
+void FlageImage::ShowCapacity(float capacity) {
+  rankText->SetText(NumberHelper::ToStringScientific(capacity));
+  const float width = std::max(plateSize.x, rankText->PreferredSize().x + 2 * kPlatePadding);
+  GetNode().SetSize({width, plateSize.y});
+}
+
+Vec2 FlageImage::Reach(const Node& canvas) const { return canvas.Size() / 2.0F - GetNode().Size() / 2.0F - kFrame; }
 
 Rect FlageImage::Extent() const {
   const Vec2 middle = home + Vec2(0, wantedLift), half = GetNode().Size() / 2.0F;
   Rect extent{middle - half, middle + half};
-  for (const Ref<Node>& row : {nameText->GetNode().Parent(), titleIcon->GetNode().Parent()}) {
+  for (const Ref<Node>& row : {nameText->GetNode().Parent(), titleIcon->GetNode().Parent(), skillZiti, talkObj}) {
     if (!row->IsActiveInHierarchy()) continue;
     const float x = middle.x + details->AnchoredPosition().x, reach = row->Size().x / 2;
     extent.min.x = std::min(extent.min.x, x - reach);
@@ -102,17 +111,17 @@ Rect FlageImage::Extent() const {
   return extent;
 }
 
-void FlageImage::KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& canvas) {
-  List<Rect> taken;
+void FlageImage::KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& canvas, List<Rect> taken) {
   for (int index = 0; flags[index] != this; ++index) {
     if (flags[index]->IsActive()) taken.push_back(flags[index]->Extent());
   }
   wantedLift = 0;
   // A named flag stays near its team; bare plates may queue along the whole edge.
   const float longest = details->IsActive() ? kLongestLift : canvas.Size().y;
-  wantedLift = FreeLift(Extent(), taken, lift, longest, canvas.Size().y / 2);
-  lift = MoveTowards(lift, wantedLift, kLiftSpeed * Time::Delta());
-  const float reach = canvas.Size().y / 2 - kEdgeMargin.y;
+  wantedLift = FreeLift(Extent(), taken, lift, longest, canvas.Size().y / 2 - kFrame);
+  // The first placing takes its place at once: the flags would start in a heap.
+  lift = std::exchange(isPlaced, true) ? MoveTowards(lift, wantedLift, kLiftSpeed * Time::Delta()) : wantedLift;
+  const float reach = Reach(canvas).y;
   GetNode().SetAnchoredPosition({home.x, Clamp(home.y + lift, -reach, reach)});
 }
 

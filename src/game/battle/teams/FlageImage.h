@@ -33,8 +33,8 @@ class FlageImage final : public Component {
   void SetTitle(int index);
   /// Floats above that point of the canvas, and never leaves it.
   void SetPos(Vec2 position, const Node& canvas, float capacity);
-  /// After `SetPos`: slides up or down, off the flags that come before it in the list.
-  void KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& canvas);
+  /// After `SetPos`: slides up or down, off the flags that come before it in the list and off what is `taken`.
+  void KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& canvas, List<Rect> taken = {});
   void SetSkill(const Ref<CharacterSkill>& skill);
   /// Names a skill that has just been cast.
   void ShowSkillZiti(int skillID);
@@ -42,7 +42,10 @@ class FlageImage final : public Component {
 
  private:
   void ShowFor(const Ref<Node>& part, float seconds);
-  /// The plate, the name and the title, where they are heading.
+  void ShowCapacity(float capacity);
+  /// How far from the middle of the canvas the plate's centre may go, its frame still on the screen.
+  Vec2 Reach(const Node& canvas) const;
+  /// The plate and what stands above it, where they are heading.
   Rect Extent() const;
 
   Ref<Text> rankText, nameText, skillziti, talkText, titleText;
@@ -50,10 +53,13 @@ class FlageImage final : public Component {
   Ref<Node> details, skillZiti, talkObj;
   Ref<Image> titleIcon;
   Ref<TeamSkill> teamSkill;
+  /// The plate's size in the layout; a long figure only widens it.
+  Vec2 plateSize{0};
   float shownCapacity = -1;
   /// Where its team puts it; how far above that it is heading, and has come.
   Vec2 home{0};
   float wantedLift = 0, lift = 0;
+  bool isPlaced = false;
 };
 
 /// A cell of the name-colour choice.

@@ -129,7 +129,7 @@ void TeamManager::RefreshFlag(Vec2 shift) {
   if (!canvasFlage) return;
   const GameView& view = *GameView::Instance;
   canvasFlage->SetPos(view.GetCanvasPos(Position()) + shift, *view.rectCanvas, GetFightingCapacity());
-  canvasFlage->KeepClearOf(view.flags, *view.rectCanvas);
+  canvasFlage->KeepClearOf(view.flags, *view.rectCanvas, view.CoveredRects());
   canvasFlage->SetSkill(heroSkill);
 }
 
