@@ -118,6 +118,28 @@ TEST_F(FirstSteps, TheDefenceGuideEndsByItselfAndTheHeroSkillComesNext) {
   EXPECT_FALSE(IsMasked());
 }
 
+TEST_F(FirstSteps, AnOfferThatGreetsTheLobbyHoldsTheDefenceGuideBackUntilItIsClosed) {
+  Do("preset veteran");
+  saved::GameStar().Set(DataConfigLevelG::Row(Ladder::UnlockLevel(MenuKey::Defence)).Int(ConfigLevelGType::Score));
+  saved::DefenceGuided().Set(false);
+  saved::HeroGiftShown(1).Set(false);
+  saved::HeroGiftBought(1).Set(false);
+  saved::TodayMatchCount().Set(UserData::GetTotalLoginDay() == 1 ? 11 : 5);
+  Restart();
+  AwaitLobby();
+  Do("wait 2");
+  EXPECT_THAT(Do("windows").Dump(), HasSubstr("HeroGiftBagWindow"));
+  EXPECT_FALSE(IsMasked());
+  EXPECT_FALSE(saved::DefenceGuided().Get());
+
+  Do("tap HeroGiftBagWindow.OnClickClose");
+  Do("wait 1");
+  EXPECT_TRUE(IsMasked());
+  Do("wait 3");
+  EXPECT_FALSE(IsMasked());
+  EXPECT_TRUE(saved::DefenceGuided().Get());
+}
+
 TEST_F(FirstSteps, TheShopsOpeningLeadsToOneFreeCardBag) {
   Do("preset veteran");
   saved::ShopUnlocked().Set(false);

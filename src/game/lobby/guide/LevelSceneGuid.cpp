@@ -11,6 +11,7 @@
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/services/analytics/SensorsManager.h"
+#include "game/shell/windows/UIManager.h"
 
 namespace game {
 namespace {
@@ -109,14 +110,19 @@ void LevelSceneGuid::GameGuidDefence() {
     saved::SkillUpGuided().Set(true);
     return SetActive(false);
   }
+  StartRoutine(GuideDefenceInView());
+}
+
+// An offer that the lobby opened on the way in would hide this guide until its time ran out.
+Routine LevelSceneGuid::GuideDefenceInView() {
+  while (UIManager::GetNormalUICount() > 0) co_await NextFrame();
   LevelScene::Instance->ChangePage(LevelScene::kActivityPage);
   BeginStep(GuideType::GuideDefence);
   eventPermeate->target = guidTarget_Defence;
   PointAt({0, -50}, kBelow, 0.5F);
-  After(kDefenceSeconds, [this] {
-    saved::DefenceGuided().Set(true);
-    if (eventPermeate->target == guidTarget_Defence) HideMask();
-  });
+  co_await Seconds(kDefenceSeconds);
+  saved::DefenceGuided().Set(true);
+  if (eventPermeate->target == guidTarget_Defence) HideMask();
 }
 
 void LevelSceneGuid::GameGuidHeroBtn() {

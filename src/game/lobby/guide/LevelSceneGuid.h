@@ -62,6 +62,7 @@ class LevelSceneGuid final : public Component {
   void GameGuidSoldiersUp2();
   void GameGuideClickMainBtn();
   void GameGuidHeroSkill();
+  Routine GuideDefenceInView();
 
   void BeginStep(GuideType type);
   void Highlight(const Ref<GuidMask>& light);
