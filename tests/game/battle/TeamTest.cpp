@@ -33,6 +33,20 @@ TEST_F(TeamTest, RecruitsFillTheMiddleThenTheirOwnSideThenPileUp) {
   EXPECT_EQ(CountSeated(Player(), SeatDirection::Right, 0), 1);
 }
 
+TEST_F(TeamTest, ATallPilePacksItsUpperLayersAndStaysOnTheScreen) {
+  EnterQuietly();
+  Reinforce(Player(), 70);
+  Do("wait 2");
+  ASSERT_GT(Player().characters.Count(), 70);
+  const float car = Player().m_car->GetNode().Position().y;
+  float highest = 0;
+  for (const Ref<Character>& member : Player().characters) highest = std::max(highest, member->Position().y - car);
+  EXPECT_GT(highest, 10);
+  EXPECT_LT(highest, 16);
+  const Vec2 top = GameView::Instance->GetCanvasPos(Player().Position() + kUp * highest);
+  EXPECT_LT(top.y, GameView::Instance->rectCanvas->Size().y / 2 - 150);
+}
+
 TEST_F(TeamTest, TheStickDrivesEvenlyUpToTheEdgeOfTheField) {
   EnterQuietly();
   Place(Player(), {85, 0, 0});
