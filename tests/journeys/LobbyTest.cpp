@@ -160,6 +160,39 @@ TEST_F(Lobby, TheMapGalleryOpensOnThePlayersMap) {
   EXPECT_THAT(Texts("banner"), Contains("???"));
 }
 
+class WideLobby : public Lobby {
+ protected:
+  WideLobby() : Lobby({.size = {960, 1280}}) {}
+
+  /// The left and right edges, in window pixels, of the nodes whose path ends so.
+  std::vector<std::pair<double, double>> Spans(std::string_view ending) {
+    std::vector<std::pair<double, double>> spans;
+    for (const Json tree = Do("tree"); const Json& node : tree.Items()) {
+      if (!node["path"].AsString().ends_with(ending)) continue;
+      const Json& rect = node["rect"];
+      spans.emplace_back(rect[0].AsDouble(), rect[0].AsDouble() + rect[2].AsDouble());
+    }
+    return spans;
+  }
+};
+
+TEST_F(WideLobby, TheMapGalleryShowsItsCardsToTheWindowsEdgesAndCentresTheChosenOne) {
+  Do("tap LevelSceneBtn.OnClickMap");
+  const auto view = Spans("SelectMapWindow/page/body/scorellView");
+  ASSERT_EQ(view.size(), 1U);
+  EXPECT_LE(view[0].first, 0);
+  EXPECT_GE(view[0].second, 960);
+
+  for (const char* turn : {"wait 1", "tap SelectMapWindow.OnClickTurn 0", "drag 700 640 200 640 0.3"}) {
+    Do(turn);
+    Do("wait 1");
+    const auto cards = Spans("mapObjParent/SelectMapItem");
+    EXPECT_EQ(cards.size(), 5U);
+    EXPECT_TRUE(std::ranges::any_of(cards, [](auto card) { return std::abs(card.first + card.second - 960) < 2; }))
+        << turn;
+  }
+}
+
 TEST_F(SandboxLobby, LifeComesBackUpToItsMaximumAndAnAbsenceEarnsGold) {
   UserData::SetCurLife(27);
   LevelScene::Instance->RefreshUserLife();

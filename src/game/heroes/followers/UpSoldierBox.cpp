@@ -18,6 +18,7 @@
 #include "game/services/analytics/SensorsManager.h"
 #include "game/services/debug/DebugWindow.h"
 #include "game/shell/CountDownTimerManager.h"
+#include "game/shell/LanguageManager.h"
 #include "game/shell/windows/UIManager.h"
 #include "game/shop/Products.h"
 #include "game/shop/page/BuyCoinsWindow.h"
@@ -91,6 +92,7 @@ void UpSoldierBox::SelectTitle() {
   upStageBtn->SetActive(isOpen && SoldierMgr::GetStage(profession) < SoldierMgr::GetLastStage(profession));
   upLevelBtn->SetActive(false);
   breakBtn->SetActive(false);
+  tipBtn->SetActive(false);
   isBreakTime = false;
   isOpen ? ShowPrices() : ShowLocked();
 }
@@ -110,7 +112,7 @@ void UpSoldierBox::ShowPrices() {
   upCoinText->SetText(NumberHelper::DoubleToStringScientific(upCoinNum));
   upGemNum = row.Int(SoldierLevelType::GemUp);
   upGemText->SetText(Str(upGemNum));
-  if (SoldierLevel >= UserData::maxSoldierLevel) return;
+  if (SoldierLevel >= UserData::maxSoldierLevel) return ShowFullLevel();
   if (row[SoldierLevelType::CDTime].empty()) return ShowBreak(false);
 
   breakNum = row.Int(SoldierLevelType::BreakUp);
@@ -121,6 +123,12 @@ void UpSoldierBox::ShowPrices() {
   const auto wait = BreakOf(profession);
   videoBtnText->SetText(wait->GetCurrentTimeHMS());
   ShowBreak(!wait->IsTimeUp());
+}
+
+// The last level has no step to buy, so its row says so where the steps stood.
+void UpSoldierBox::ShowFullLevel() {
+  tipBtnText->SetText(LanguageManager::GetTxt(LanguageKey::LS_FullLevel));
+  tipBtn->SetActive(true);
 }
 
 void UpSoldierBox::ShowBreak(bool isRunning) {

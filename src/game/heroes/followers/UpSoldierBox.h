@@ -33,6 +33,7 @@ class UpSoldierBox final : public Component {
   void ShowPrices();
   void ShowPower();
   void ShowSkill();
+  void ShowFullLevel();
   void ShowBreak(bool isRunning);
   void Tick();
   void PlayLevelUp();

@@ -58,9 +58,10 @@ void DangradingWindow::OnOpen() {
   allClaimed->SetActive(!milestone);
   if (!milestone) return;
   emblem->SetSprite(Ladder::BigEmblem(milestone->level));
-  goalText->SetText(Str("达到", Ladder::NameOf(milestone->level), "可领取"));
-  rewards->Show({RewardStruct::Diamonds(milestone->diamonds), RewardStruct::Fragments(ValueOf(kHero), kFragments)});
   const bool isReached = UserData::GetLevel() >= milestone->level;
+  const std::string tier = Ladder::NameOf(milestone->level);
+  goalText->SetText(isReached ? Str("已达到", tier, "，可以领取") : Str("达到", tier, "可领取"));
+  rewards->Show({RewardStruct::Diamonds(milestone->diamonds), RewardStruct::Fragments(ValueOf(kHero), kFragments)});
   rewardBtn->SetActive(isReached);
   lcokBtn->SetActive(!isReached);
 }

@@ -1,5 +1,6 @@
 #include "game/shell/widgets/PagedView.h"
 
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 
 namespace game {
@@ -13,7 +14,7 @@ constexpr float kDragUnit = 0.125F;
 
 REGISTER_COMPONENT(PagedView);
 
-void PagedView::Bind(Binder& bind) { BIND_PROPERTIES(m_dragNum); }
+void PagedView::Bind(Binder& bind) { BIND_PROPERTIES(m_dragNum, centrePages); }
 
 void PagedView::OnCreated() {
   scrollRect = GetNode().Get<ScrollView>();
@@ -21,6 +22,7 @@ void PagedView::OnCreated() {
 }
 
 void PagedView::OnFrame() {
+  if (centrePages && CentrePages() && !scrollNeedMove) Realign();
   if (stopMove || !scrollNeedMove) return;
   const float target = PositionOfPage();
   const float x =
@@ -60,8 +62,22 @@ void PagedView::SetStop(bool stop) {
 }
 
 void PagedView::Realign() {
+  if (centrePages) CentrePages();
   scrollMoveSpeed = 0;
   scrollRect->SetHorizontalPosition(PositionOfPage());
+}
+
+// With the ends padded so, page i lies in the middle at the normalised position i / (pages - 1), as for a view that is
+// one page wide.
+bool PagedView::CentrePages() {
+  const Ref<Node> content = scrollRect->Content();
+  auto* const row = content ? content->Peek<LayoutGroup>() : nullptr;
+  if (row == nullptr || content->ChildCount() == 0) return false;
+  const float end = std::max((GetNode().Size().x - content->Child(0)->Size().x) / 2, 0.0F);
+  if (row->padding.x == end && row->padding.z == end) return false;
+  row->padding.x = end;
+  row->padding.z = end;
+  return true;
 }
 
 }  // namespace game

@@ -28,6 +28,9 @@ class PagedView : public Component, public DragListener {
 
   Ref<ScrollView> scrollRect;
   std::function<void(int page)> funChangePage;
+  /// Whether the content's row keeps a page's room free at either end, so that a page rests in the middle of a view
+  /// of any width. The pages are as wide as the first.
+  bool centrePages = false;
 
  protected:
   /// After the page-change callback.
@@ -37,6 +40,9 @@ class PagedView : public Component, public DragListener {
   float m_pageAreaSize = 0, scrollMoveSpeed = 0;
 
  private:
+  /// False when the padding was already right.
+  bool CentrePages();
+
   int m_nowPage = 0, m_pageCount = 1;
   /// The eighths of a page that a drag must cover to turn it.
   int m_dragNum = 1;

@@ -9,6 +9,7 @@
 #include "game/heroes/roster/ViceGeneralWindow.h"
 #include "game/heroes/skills/SkillInfoWindow.h"
 #include "game/heroes/skills/SkillStoneWindow.h"
+#include "game/player/UserData.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,9 @@ constexpr CharacterProfession kHero = CharacterProfession::ZhaoYun;
 }  // namespace
 
 DRIVE_SHOW(UpStarWindow) {
+  // A star raises an owned hero's level, and the window sets the level before beside the one after.
+  UserData::SetHeroUnlock(kHero, 1);
+  UserData::SetSoldierLevel(kHero, std::max(UserData::GetSoldierLevel(kHero), 2));
   Roster::Stars(kHero).Set(7);
   const auto window = UIManager::OpenOrGet<UpStarWindow>();
   window->InitWindow(kHero);
