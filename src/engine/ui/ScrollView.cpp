@@ -113,9 +113,10 @@ void ScrollView::FollowScrollbar(float value) {
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!IsRunning()) return;
-  const Vec2 travel = glm::abs(event.position - event.pressPosition);
-  const bool isAcross = (!Scrolls(0) && travel.x > travel.y) || (!Scrolls(1) && travel.y > travel.x);
-  forwardTo = passCrossDrags && isAcross ? NearestRunning<DragListener>(GetNode().Parent()) : nullptr;
+  // A view with nothing to move along the drag, across it or because its content fits, hands the drag on.
+  const Vec2 travel = glm::abs(event.position - event.pressPosition), range = Range();
+  const bool hasNoRoom = (travel.x > travel.y && range.x == 0) || (travel.y > travel.x && range.y == 0);
+  forwardTo = passCrossDrags && hasNoRoom ? NearestRunning<DragListener>(GetNode().Parent()) : nullptr;
   if (forwardTo) {
     SendPointerEvent(forwardTo, PointerAction::BeginDrag, event);
     return;

@@ -39,7 +39,8 @@ class ScrollView : public Component, public DragListener, public WheelListener, 
   bool inertia = true;
   /// Whether a drag can pull the content past its ends.
   bool elastic = true;
-  /// Whether a drag across the direction of scrolling goes to the next drag listener above.
+  /// Whether a drag that this view cannot follow, across it or along it with content that fits, goes to the next
+  /// drag listener above.
   bool passCrossDrags = true;
   Event<Vec2> onValueChanged;
 

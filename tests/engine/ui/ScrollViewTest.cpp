@@ -76,4 +76,18 @@ TEST_F(ControlTest, ADragAcrossAScrollViewMovesTheOneAroundIt) {
   EXPECT_THAT(At("pages")->AnchoredPosition(), IsAbout(-80, 0));
 }
 
+TEST_F(ControlTest, AListThatFitsLetsTheListAroundItScroll) {
+  Show(R"(<ScrollView size="400" inertia="false"><Column name="page">
+            <ScrollView size="400 200" inertia="false"><Node name="short" size="400 150"/></ScrollView>
+            <ScrollView size="400 200" inertia="false"><Node name="long" size="400 900"/></ScrollView>
+            <Node size="400 800"/>
+          </Column></ScrollView>)");
+  Drag({0, 100}, {0, 160});
+  EXPECT_THAT(At("page")->AnchoredPosition(), IsAbout(0, 60));
+  EXPECT_THAT(At("short")->AnchoredPosition(), IsAbout(0, 0));
+  Drag({0, -40}, {0, 0});
+  EXPECT_THAT(At("page")->AnchoredPosition(), IsAbout(0, 60));
+  EXPECT_THAT(At("long")->AnchoredPosition(), IsAbout(0, 40));
+}
+
 }  // namespace
