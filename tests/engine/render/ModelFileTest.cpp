@@ -72,8 +72,7 @@ TEST_F(ModelFiles, EveryShippedModelLoadsAndUnitsStayWithinTheirTriangles) {
     const std::string path = file.path().lexically_relative(assets).replace_extension().string();
     if (file.is_directory() || Element::Load(path)->tag != "Model") continue;
     const auto model = ModelData::Load(path);
-    const bool bringsACar = path == "Models/Hero/lvbu" || path == "Models/Hero/dianwei";
-    if (model->FindClip("attack") != nullptr) EXPECT_LE(model->mesh.TriangleCount(), bringsACar ? 800 : 400) << path;
+    if (model->FindClip("attack") != nullptr) EXPECT_LE(model->mesh.TriangleCount(), 400) << path;
   }
 }
 

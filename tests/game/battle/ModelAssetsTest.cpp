@@ -68,8 +68,7 @@ TEST_F(ModelAssetsTest, EveryUnitHasItsAnchorsAndClipsWithinTheTriangleBudget) {
     EXPECT_TRUE(unit->Get<Animator>());
     const ModelFile& model = unit->Get<Model>()->GetModel();
     ASSERT_TRUE(model);
-    const int figures = path.starts_with("CharactersMode/Car/") ? 2 : 1;  // A car and its driver.
-    EXPECT_LE(model->mesh.TriangleCount(), figures * kMostTriangles);
+    EXPECT_LE(model->mesh.TriangleCount(), kMostTriangles);
     ExpectUnitClips(*model);
   }
 }
