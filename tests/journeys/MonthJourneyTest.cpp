@@ -1,115 +1,155 @@
+#include "drive/Sight.h"
 #include "game/activities/battles/ActivityModes.h"
 #include "game/activities/mail/EmailManager.h"
 #include "game/activities/ranks/RankManager.h"
 #include "game/activities/tasks/DayTaskManager.h"
-#include "game/activities/tasks/NewbieActivityManager.h"
-#include "game/battle/MatchTest.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
-#include "game/shell/windows/UIManager.h"
+#include "journeys/TappingPlayer.h"
 
 namespace game {
 namespace {
 
-/// A player who comes back to the sandbox every day, and does everything by taps.
-class MonthJourneyTest : public MatchTest {
- protected:
-  MonthJourneyTest() : MatchTest({.sandbox = true}) {}
+/// Where every function of the lobby is open.
+constexpr int kAllOpen = 7;
+constexpr double kDay = 86400;
+/// The daily tasks take over from the newbie activity on this login day.
+constexpr int kFirstVeteranDay = 11;
 
-  void Tap(std::initializer_list<const char*> controls) {
-    for (const char* control : controls) {
-      Do(Str("tap ", control));
+/// A player who starts afresh in the sandbox and comes back every day for a month, playing by taps and the autopilot
+/// alone.
+class MonthJourneyTest : public TappingPlayer {
+ protected:
+  MonthJourneyTest() : TappingPlayer({.sandbox = true}) {}
+
+  /// Taps one after another, without answering what they open.
+  void Press(std::initializer_list<std::string> controls) {
+    for (const std::string& control : controls) {
+      Do("tap " + control);
       Do("wait 0.5");
     }
   }
 
-  void AwaitLobby() {
-    Do("until scene LevelScene 20");
-    Do("wait 2");
-    GoHome();
-  }
-
   void GoHome() {
-    Do("close-windows");
-    Tap({"MainBtn.OnClickBtn 2"});
+    Settle();
+    TurnTo(kMainPage);
   }
 
   /// On some days a column has more buttons than it shows folded.
-  void Unfold(const std::string& button, const char* arrow) {
-    if (!Contains(Do("tree").Dump(), button)) Tap({arrow});
+  void Unfold(const std::string& button) {
+    for (const char* arrow : {"MainBtns.OnClickLeftBtn", "MainBtns.OnClickRightBtn"}) {
+      if (!CanTap(button) && CanTap(arrow)) Press({arrow});
+    }
   }
 
-  void WinBattle() {
-    Do("until scene GameScene 30");
-    Do("wait 1");
-    teams = GameData::Instance().allTeam;
-    for (int team = 1; team < teams.Count(); ++team) Wipe(*teams[team], teams[0]);
+  void PlayAMatch() {
+    ClaimWarSouls();
+    Tap("Main.PlayMatchGame");
+  }
+
+  void GrowUp() {
+    for (int visit = 0; visit < 30 && UserData::GetLevel() < kAllOpen; ++visit) {
+      if (saved::HeroPageUnlocked().Get()) TendHeroes();
+      TendFollowers();
+      PlayAMatch();
+    }
+    ASSERT_GE(UserData::GetLevel(), kAllOpen);
   }
 
   void SignIn(int day) {
-    Unfold("CenterBtn.OnClickButton", "MainBtns.OnClickLeftBtn");
-    Tap({"CenterBtn.OnClickButton", "SigninBtn.OnClickButton", "SigninWindow.OnClickReward",
-         "RewardWindow.OnClickReward", "ActivityCenterWindow.OnClickClose"});
+    Unfold("CenterBtn.OnClickButton");
+    Press({"CenterBtn.OnClickButton", "SigninBtn.OnClickButton"});
+    if (CanTap("SigninWindow.OnClickReward")) Press({"SigninWindow.OnClickReward"});
+    Settle();
     EXPECT_EQ(saved::SigninDays().Get(), day <= 28 ? day : day - 7);
-  }
-
-  void PlayActivity(int day) {
-    const ActivityMode mode((day - 1) % ActivityMode::kCount);
-    Tap({"Main.OnClickActivity"});
-    EXPECT_EQ(saved::NowActivity().Get(), mode.index);
-    EXPECT_EQ(mode.TriesLeft(), 3);
-    // Every seventh day meets each mode in turn.
-    if (day % 7 != 1) return GoHome();
-    const double purse = UserData::GetCoin();
-    Do(Str("tap ActivityObj.OnClickPlayActivity ", mode.index));
-    WinBattle();
-    Do("until control ActivityWinWindow.OnClickOk 20");
-    EXPECT_EQ(UserData::GetCoin() - purse, mode.Prize()[0].GetRewardNum());
-    Tap({"ActivityWinWindow.OnClickOk"});
-    AwaitLobby();
-    EXPECT_EQ(mode.TriesLeft(), 2);
-  }
-
-  void OpenASuperiorBag() {
-    Tap({"MainBtn.OnClickBtn 0", "ShopChestItem.OnClickBoxBtn 1"});
-    GoHome();
-  }
-
-  void DoTasks(int day) {
-    const auto& daily = DayTaskManager::Instance();
-    EXPECT_EQ(daily.GetTotalScore(), 0);
-    EXPECT_EQ(daily.GetTaskProgress(DayTaskKey::A9), 0);
-    OpenASuperiorBag();
-    if (day == 1) {
-      Tap({"NewbieBtn.OnClickButton", "GrowthTaskItem.OnClickGetBtn"});
-      EXPECT_EQ(NewbieActivityManager::Instance().GetTotalScore(), 10);
-    } else if (day > 10) {
-      Unfold("TaskBtn.OnClickButton", "MainBtns.OnClickRightBtn");
-      Tap({"TaskBtn.OnClickButton", "DayTaskItem.OnClickGetBtn"});
-      EXPECT_EQ(daily.GetTaskState(DayTaskKey::A9), TaskState::End);
-      EXPECT_EQ(daily.GetTotalScore(), 10);
-    }
-    GoHome();
   }
 
   void ClaimMail() {
     const int diamonds = UserData::GetDiamond();
-    Tap({"LevelSceneBtn.OnClickSetting", "SettingWindow.OnClickEmail", "EmailWindow.OnClickGetAllBtn",
-         "EmailWindow.OnClickDelAllBtn"});
-    EXPECT_EQ(UserData::GetDiamond(), diamonds + 100);
+    const bool hasGifts = EmailManager::Instance().GetMailCount() > 1;
+    Press({"LevelSceneBtn.OnClickSetting", "SettingWindow.OnClickEmail", "EmailWindow.OnClickGetAllBtn",
+           "EmailWindow.OnClickDelAllBtn"});
+    Settle();
+    EXPECT_EQ(UserData::GetDiamond() - diamonds, hasGifts ? 100 : 0);
     GoHome();
   }
 
-  void WinAMatch() {
-    Tap({"Main.PlayMatchGame"});
-    WinBattle();
-    Do("until control GameEndWindow.OnClickOkBtn 30");
-    Tap({"GameEndWindow.OnClickOkBtn"});
-    AwaitLobby();
+  /// Today's mode of the four, played by the autopilot; a win pays the prize that its card shows.
+  void PlayTheActivity() {
+    Press({"Main.OnClickActivity"});
+    const ActivityMode mode(saved::NowActivity().Get());
+    EXPECT_TRUE(mode.CheckUnlocked());
+    if (yesterday) EXPECT_EQ(mode.index, yesterday->Next().index) << "the modes take turns";
+    yesterday = mode;
+    EXPECT_EQ(mode.TriesLeft(), ActivityMode::kTriesADay);
+    modesMet.insert(mode.index);
+    const double purse = UserData::GetCoin();
+    const int prize = mode.Prize()[0].GetRewardNum();
+    Do(Str("tap ActivityObj.OnClickPlayActivity ", mode.index));
+    Settle();
+    EXPECT_EQ(mode.TriesLeft(), ActivityMode::kTriesADay - 1);
+    if (lastResult == "ActivityWinWindow.OnClickOk") {
+      ++activitiesWon;
+      EXPECT_GE(UserData::GetCoin() - purse, prize);
+    }
+    GoHome();
   }
 
+  /// The two daily tasks that a purse of coins can do: five levels of followers and two of the hero.
+  void DoTheChores() {
+    const auto& daily = DayTaskManager::Instance();
+    TendHeroes();
+    TendHeroes();
+    TurnTo(kFollowerPage);
+    for (int turn = 0; turn < 15 && daily.GetTaskState(DayTaskKey::A2) == TaskState::Go; ++turn) {
+      // A follower at the top of its stage trades this button for another.
+      const int rows = drive::FindControls("UpSoldierBox.OnClickUpLevelByCoin").Count();
+      if (rows == 0) break;
+      Tap(Str("UpSoldierBox.OnClickUpLevelByCoin ", turn % rows));
+    }
+  }
+
+  /// Claims what the day's play has earned: the newbie activity's tasks in the first ten login days, then the daily
+  /// ones.
+  void ClaimTasks() {
+    const bool isNewbie = UserData::GetTotalLoginDay() < kFirstVeteranDay;
+    const std::string button = isNewbie ? "NewbieBtn.OnClickButton" : "TaskBtn.OnClickButton";
+    Unfold(button);
+    Press({button});
+    const auto [window, row] = isNewbie ? std::pair{"NewbieActivityWindow", "GrowthTaskItem.OnClickGetBtn"}
+                                        : std::pair{"DayTaskWindow", "DayTaskItem.OnClickGetBtn"};
+    int claimed = 0;
+    for (; claimed < 20 && CanTap(row); ++claimed) {
+      Press({row});
+      AnswerAllBut(window);
+    }
+    (isNewbie ? newbieTasks : dailyTasks) += claimed;
+    if (!isNewbie) EXPECT_GT(DayTaskManager::Instance().GetTotalScore(), 0) << "the chores are worth points";
+    GoHome();
+  }
+
+  /// The pass's points grow with the matches, and start again with the month.
+  void ClaimThePass() {
+    const int score = UserData::GetZhuhoulingScore();
+    if (score < passScore) {
+      EXPECT_TRUE(IsNewMonth()) << score << " after " << passScore;
+      ++passSeasons;
+    }
+    passScore = score;
+    Unfold("ZhlBtn.OnClickButton");
+    Press({"ZhlBtn.OnClickButton"});
+    for (int level = 0; level < 40 && CanTap("ZhuhoulingObj.onClickFreeRewardBtn"); ++level) {
+      Press({"ZhuhoulingObj.onClickFreeRewardBtn"});
+      AnswerAllBut("ZhuHouLingWindow");
+      ++passRewards;
+    }
+    GoHome();
+  }
+
+  bool IsNewMonth() const { return UserData::GetDateTime().Day() < lastDay; }
+
   void CollectForThePlace() {
-    Tap({"RankBtn.OnClickButton"});
+    Press({"RankBtn.OnClickButton"});
     for (const RankType type : {RankType::LevelRank, RankType::SoarRank, RankType::GeneralRank}) {
       EXPECT_GT(RankManager::Instance().GetMyRankNumByType(type), 0);
     }
@@ -117,28 +157,53 @@ class MonthJourneyTest : public MatchTest {
     for (const bool isFirstLook : {true, false}) {
       GoHome();
       const int diamonds = UserData::GetDiamond();
-      Tap({"Main.OnClickRankSoaring"});
+      Press({"Main.OnClickRankSoaring"});
+      Settle();
       EXPECT_EQ(UserData::GetDiamond() > diamonds, isFirstLook);
     }
   }
+
+  void ExpectSound() {
+    EXPECT_GE(UserData::GetCoin(), 0);
+    EXPECT_GE(UserData::GetDiamond(), 0);
+    EXPECT_GE(UserData::GetCurLife(), UserData::gameLife) << "a night refills life";
+  }
+
+  std::optional<ActivityMode> yesterday;
+  std::set<int> modesMet;
+  int activitiesWon = 0, newbieTasks = 0, dailyTasks = 0, passRewards = 0, passScore = 0, passSeasons = 1, lastDay = 0;
 };
 
-TEST_F(MonthJourneyTest, EveryDayBringsItsSignInActivityTasksAndRankReward) {
-  Do("until scene LevelScene 20");
-  Do("preset veteran");
-  AwaitLobby();
+TEST_F(MonthJourneyTest, AFreshSandboxSaveIsPlayedForAMonth) {
+  Do("until scene LevelScene 30");
+  Settle();
+  GrowUp();
   ClaimMail();
-  WinAMatch();
   for (int day = 1; day <= 30 && !HasFailure(); ++day) {
-    SCOPED_TRACE(Str("day ", day));
+    SCOPED_TRACE(Str("day ", day, ", level ", UserData::GetLevel()));
     SignIn(day);
-    PlayActivity(day);
-    DoTasks(day);
+    PlayTheActivity();
+    PlayAMatch();
+    DoTheChores();
+    ClaimTasks();
+    ClaimThePass();
     CollectForThePlace();
-    Do("clock +86400");
+    lastDay = UserData::GetDateTime().Day();
+    Do(Str("clock +", kDay));
     Restart();
-    AwaitLobby();
+    Do("until scene LevelScene 30");
+    Settle();
+    ExpectSound();
   }
+  RecordProperty("figures", Str(matches, " battles, level ", UserData::GetLevel(), ", activities won ", activitiesWon,
+                                ", tasks ", newbieTasks, " + ", dailyTasks, ", pass rewards ", passRewards));
+  for (int mode = 0; mode < ActivityMode::kCount; ++mode) {
+    if (ActivityMode(mode).CheckUnlocked()) EXPECT_TRUE(modesMet.contains(mode)) << "mode " << mode;
+  }
+  EXPECT_GT(activitiesWon, 0);
+  EXPECT_GT(newbieTasks, 0);
+  EXPECT_GT(passRewards, 0);
+  EXPECT_EQ(passSeasons, 2) << "the month turned once";
   EXPECT_EQ(EmailManager::Instance().GetMailCount(), 1) << "only the unread one is left";
 }
 
