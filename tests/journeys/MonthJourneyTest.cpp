@@ -6,6 +6,7 @@
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "journeys/TappingPlayer.h"
+#include "support/Knob.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,7 @@ constexpr int kFirstVeteranDay = 11;
 /// alone.
 class MonthJourneyTest : public TappingPlayer {
  protected:
-  MonthJourneyTest() : TappingPlayer({.sandbox = true}) {}
+  MonthJourneyTest() : TappingPlayer({.sandbox = true, .seed = static_cast<std::uint64_t>(Knob("TEST_SEED", 1))}) {}
 
   /// Taps one after another, without answering what they open.
   void Press(std::initializer_list<std::string> controls) {
