@@ -184,7 +184,8 @@ TEST_F(MonthJourneyTest, AFreshSandboxSaveIsPlayedForAMonth) {
     SCOPED_TRACE(Str("day ", day, ", level ", UserData::GetLevel()));
     SignIn(day);
     PlayTheActivity();
-    PlayAMatch();
+    // A match every other day, to keep the month short under the sanitizers.
+    if (day % 2 == 1) PlayAMatch();
     DoTheChores();
     ClaimTasks();
     ClaimThePass();
