@@ -106,8 +106,9 @@ class MonthJourneyTest : public TappingPlayer {
       // A follower at the top of its stage trades this button for another.
       const int rows = drive::FindControls("UpSoldierBox.OnClickUpLevelByCoin").Count();
       if (rows == 0) break;
-      Tap(Str("UpSoldierBox.OnClickUpLevelByCoin ", turn % rows));
+      Press({Str("UpSoldierBox.OnClickUpLevelByCoin ", turn % rows)});
     }
+    Settle();
   }
 
   /// Claims what the day's play has earned: the newbie activity's tasks in the first ten login days, then the daily
@@ -184,7 +185,7 @@ TEST_F(MonthJourneyTest, AFreshSandboxSaveIsPlayedForAMonth) {
     SCOPED_TRACE(Str("day ", day, ", level ", UserData::GetLevel()));
     SignIn(day);
     PlayTheActivity();
-    // A match every other day, to keep the month short under the sanitizers.
+    // A match every other day keeps the month within a few minutes under the sanitizers.
     if (day % 2 == 1) PlayAMatch();
     DoTheChores();
     ClaimTasks();
