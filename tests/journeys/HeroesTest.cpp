@@ -195,6 +195,22 @@ TEST_F(Heroes, TheLevelUpDotsFollowCoinsSpentAndEarnedElsewhere) {
   EXPECT_EQ(marks(), std::tuple(true, true, true));
 }
 
+// Stones come by mail, sign-in, packs and the stone shop, all while the page stands behind some window.
+TEST_F(Heroes, ASkillsDotFollowsTheStonesGainedAndSpentElsewhere) {
+  const auto isMarked = [this] { return Do("tree").Dump().find("heroSkillItem/dot") != std::string::npos; };
+  ASSERT_TRUE(Roster::IsBattleHero(DW));
+  const SkillPrice price(HeroSkills::Of(DW)[0]);
+  for (const auto& skill : HeroSkills::Of(DW)) UserData::SetItemNum(SkillPrice(skill).stone, 0);
+  UserData::SetItemNum(price.stone, price.stones - 1);
+  PutAtLevel(DW, UserData::GetSoldierLevel(DW));
+  ASSERT_FALSE(isMarked());
+
+  UserData::AddItemByIdAndType(NameOf(price.stone), RewardType::Item, 1, OutputWay::Email, false);
+  EXPECT_TRUE(isMarked());
+  UserData::DelItemNum(price.stone, 1, ConsumeWay::SkillStone2);
+  EXPECT_FALSE(isMarked());
+}
+
 TEST_F(Heroes, StarUpsBeginAfterLevel300AndLevelsEndAt600) {
   Roster::Stars(DW).Set(4);
   UserData::SetHeroDebris(DW, 4);

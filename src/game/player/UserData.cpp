@@ -6,6 +6,7 @@
 #include "game/heroes/followers/SoldierMgr.h"
 #include "game/heroes/roster/General.h"
 #include "game/heroes/roster/LevelSceneHero.h"
+#include "game/heroes/skills/SkillStoneWindow.h"
 #include "game/heroes/skills/ZhanHun.h"
 #include "game/lobby/LevelScene.h"
 #include "game/player/NumberHelper.h"
@@ -39,6 +40,11 @@ int Less(int count, int spent) { return ToInt(static_cast<double>(count) - spent
 void ChangeCoins(double change) {
   UserData::SetCoin(ToInt(UserData::GetCoin() + change));
   if (LevelScene::Instance) LevelScene::Instance->RefreshUserCoin();
+}
+
+// A skill's dot weighs its stones as it weighs the coins, and stones come and go on other pages.
+void RedrawSkillDots(ItemKey item) {
+  if (kSkillStones.Contains(item) && General::Instance) General::Instance->RefreshUpLevelRed();
 }
 
 void ShowDiamonds(int count) {
@@ -127,11 +133,13 @@ bool UserData::IsEnoughItem(ItemKey item, int num) { return GetItemNum(item) >= 
 
 void UserData::AddItemNum(ItemKey item, int num, OutputWay way) {
   CountOf(KeyOf(item)).Add(num);
+  RedrawSkillDots(item);
   Analytics().ObtainItems(DisplayName(item), num, way);
 }
 
 void UserData::DelItemNum(ItemKey item, int num, ConsumeWay way) {
   SetItemNum(item, std::max(0, Less(GetItemNum(item), num)));
+  RedrawSkillDots(item);
   Analytics().CostItems(DisplayName(item), num, way);
 }
 
