@@ -92,4 +92,11 @@ void LevelSceneManager::RefreshFuncBtn(FuncEnum kind, bool sortBtn) {
   if (sortBtn) EventBus::Dispatch(CommonEvent::FuncBtns);
 }
 
+void LevelSceneManager::RefreshFuncBtns() {
+  for (const auto& [kind, button] : funcBtnDic) {
+    if (button) button->RefreshBtn();
+  }
+  EventBus::Dispatch(CommonEvent::FuncBtns);
+}
+
 }  // namespace game

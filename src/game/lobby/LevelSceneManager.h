@@ -29,6 +29,8 @@ class LevelSceneManager final : public Singleton<LevelSceneManager> {
   int GetNeedDebris(CharacterProfession /*profession*/) const { return 1; }
   /// `sortBtn` also lays the button columns out again.
   void RefreshFuncBtn(FuncEnum kind, bool sortBtn);
+  /// Every registered button decides again, and the columns are laid out again.
+  void RefreshFuncBtns();
 
   ZhanHunRewards zhunHunReward{};
   bool shopAdRed = true;

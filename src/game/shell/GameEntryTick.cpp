@@ -3,6 +3,7 @@
 #include "game/activities/tasks/DayTaskManager.h"
 #include "game/activities/tasks/NewbieActivityManager.h"
 #include "game/battle/GameData.h"
+#include "game/lobby/LevelScene.h"
 #include "game/lobby/LevelSceneManager.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
@@ -27,6 +28,12 @@ void ApplyStoredVolumes() {
   Audio::SetEffectVolume(RecordManager::GetFloatRecord("GameSettingData", "SFXVolume", 1));
 }
 
+/// A player who stays in the lobby over midnight sees what the new day brings, as one who starts the game does.
+void ShowTheNewDay() {
+  LevelSceneManager::Instance().RefreshFuncBtns();
+  if (LevelScene::Instance) LevelScene::Instance->RefreshActivityRed();
+}
+
 /// The day is already stored and will not come again, so one failing reset must not cost the others.
 void RunDailyResets() {
   const List<Action> resets{
@@ -43,6 +50,7 @@ void RunDailyResets() {
       [] { NewbieActivityManager::Instance().Reset(); },
   };
   for (const Action& reset : resets) Guard("Daily reset: ", reset);
+  Guard("Daily reset: ", ShowTheNewDay);
 }
 
 }  // namespace
