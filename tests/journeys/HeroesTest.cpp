@@ -6,6 +6,7 @@
 #include "game/heroes/roster/HeroScrollView.h"
 #include "game/heroes/roster/HeroWindow.h"
 #include "game/heroes/roster/LevelSceneHero.h"
+#include "game/heroes/roster/LevelSceneHeroWindow.h"
 #include "game/heroes/roster/Roster.h"
 #include "game/heroes/roster/StarRow.h"
 #include "game/heroes/skills/HeroSkillInfo.h"
@@ -336,6 +337,18 @@ TEST_F(Heroes, TheCollectionPageGuidesALevelUpAndLeadsToTheShop) {
   Tap("OriginWindow.OnClickGotoShop");
   EXPECT_FALSE(UIManager::GetUI("LevelSceneHeroWindow"));
   EXPECT_EQ(LevelScene::Instance->selectBtnIndex, LevelScene::kShopPage);
+}
+
+// The collection page's window shows two vice slots, but a lord on the hero panel may use a third.
+TEST_F(Heroes, TheCollectionWindowFreesANewLeaderFromEverySlotOfItsLord) {
+  saved::ViceGeneral(DW, 2).Set(ValueOf(ZhaoYun));
+  Roster::LordOf(ZhaoYun).Set(ValueOf(DW));
+  UIManager::OpenOrGet<LevelSceneHeroWindow>()->InitHero(ZhaoYun);
+  Tap("LevelSceneHeroWindow.OnClickTheBattle");
+
+  EXPECT_EQ(UserData::GetSelectHero(), ZhaoYun);
+  EXPECT_EQ(saved::ViceGeneral(DW, 2).Get(), 0) << "no hero both leads and serves";
+  EXPECT_EQ(Roster::LordOf(ZhaoYun).Get(), 0);
 }
 
 TEST_F(Heroes, FragmentsAreSoldOneByOne) {

@@ -183,7 +183,8 @@ void LevelSceneHeroWindow::OnClickTheBattle() {
   } else {
     battleText->SetText("已出战");
     UserData::SetSelectHero(nowSelcetHero);
-    Roster::LeaveLord(nowSelcetHero, kViceSlots);
+    // Its lord may have a third slot, which this window does not show; a leader serves nobody.
+    Roster::LeaveLord(nowSelcetHero);
   }
   RebuildPage();
 }
