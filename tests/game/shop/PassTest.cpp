@@ -1,3 +1,4 @@
+#include "game/lobby/LevelSceneManager.h"
 #include "game/player/rewards/RewardManager.h"
 #include "game/shop/LobbyOfferTest.h"
 #include "game/shop/pass/PassWindow.h"
@@ -41,6 +42,21 @@ TEST_F(PassTest, IsBoughtAndClaimedByTapsAndStartsAnewNextMonth) {
   Tap("ZhuHouLingWindow.onClickBuyBtn");
   EXPECT_TRUE(Shows("赛季剩余时间：29天22小时"));
   EXPECT_FALSE(Shows("已购买", "ZhuHouLingBuyWindow"));
+}
+
+TEST_F(PassTest, TheLobbyButtonShinesAsSoonAsTheBoughtTrackHasRewardsToClaim) {
+  const auto shines = [this] { return Do("tree").Dump().find("seasonPass/rays") != std::string::npos; };
+  saved::PassScore().Set(20);
+  saved::PassRewardIdList().Set("1,2,3,4,5,6,7,8,9,10,");
+  LevelSceneManager::Instance().RefreshFuncBtn(FuncEnum::ZhlBtn, false);
+  ASSERT_FALSE(shines());
+
+  Tap("ZhlBtn.OnClickButton");
+  Tap("ZhuHouLingWindow.onClickBuyBtn");
+  Tap("ZhuHouLingBuyWindow.onClickBuyBtn");
+  PayAtCheckout();
+  Do("close-windows");
+  EXPECT_TRUE(shines());
 }
 
 TEST_F(PassTest, APurchaseAfterAnUnnoticedMonthEndBelongsToTheNewSeason) {

@@ -172,6 +172,8 @@ void RewardManager::BuyZhlSuccess() {
   Redraw("ZhuHouLingWindow");
   DataPlayer::Instance().PurchaseEvent("BuyZhlSuccess", "诸侯令", kPassPrice);
   EventBus::Dispatch(CommonEvent::BuyZhlSuccess);
+  // The bought track's reached levels are there to be claimed at once.
+  LevelSceneManager::Instance().RefreshFuncBtn(FuncEnum::ZhlBtn, false);
 }
 
 void RewardManager::BuyBwzlSuccess() {
