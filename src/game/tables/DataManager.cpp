@@ -23,14 +23,14 @@ DataTable LoadTable(const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<const DataTable> DataManager::GetData(const std::string& DataName) {
+std::shared_ptr<const DataTable> DataManager::GetData(const std::string& dataName) {
   auto& tables = Global<DataCache>().tables;
   try {
-    if (!tables.contains(DataName)) tables.emplace(DataName, std::make_shared<DataTable>(LoadTable(DataName)));
+    if (!tables.contains(dataName)) tables.emplace(dataName, std::make_shared<DataTable>(LoadTable(dataName)));
   } catch (const Error& cause) {
-    Fail("GetData Exception ->" + DataName + "<- : " + cause.what());
+    Fail("GetData Exception ->" + dataName + "<- : " + cause.what());
   }
-  return tables.at(DataName);
+  return tables.at(dataName);
 }
 
 void DataManager::CleanCache() { Global<DataCache>().tables.clear(); }

@@ -16,7 +16,7 @@ struct DataTable {
 
 /// Loads such tables by resource name, and keeps them.
 struct DataManager {
-  static std::shared_ptr<const DataTable> GetData(const std::string& DataName);
+  static std::shared_ptr<const DataTable> GetData(const std::string& dataName);
   static void CleanCache();
 };
 

@@ -47,13 +47,13 @@ void TeamManager::InitCar(int index, Vec3 position) {
   m_seatPoints = vehicle->Get<CarPoints>();
 }
 
-void TeamManager::InitTeam(int index, const std::string& AILevel) {
+void TeamManager::InitTeam(int index, const std::string& aiLevel) {
   ResetData();
   teamIndex = index;
   teamName = Str("队伍", index);
   TagParts();
   recruitTrigger->SetEnabled(true);
-  ReadSoldierLevels(AILevel);
+  ReadSoldierLevels(aiLevel);
   if (selectTeam) selectTeam->SetActive(false);
   TakeFlag();
   m_Agent = GetNode().Get<NavAgent>();
@@ -83,9 +83,9 @@ void TeamManager::TagParts() {
   for (const Ref<Collider>& part : GetNode().GetAllInChildren<Collider>()) part->GetNode().SetTag(tag);
 }
 
-void TeamManager::ReadSoldierLevels(const std::string& AILevel) {
+void TeamManager::ReadSoldierLevels(const std::string& aiLevel) {
   soldierLevel.assign(kFollowerKinds, 1);
-  const List<int> levels = SplitInts(AILevel);
+  const List<int> levels = SplitInts(aiLevel);
   for (int kind = 0; kind < levels.Count(); ++kind) soldierLevel[kind] = levels[kind];
 }
 

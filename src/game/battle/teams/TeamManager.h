@@ -51,9 +51,9 @@ class TeamManager : public Component {
   /// Moves the flag and keeps the taunt clock.
   void OnLateFrame() override;
 
-  // Set-up. `AILevel` is the five follower levels of a computer team, joined by "|".
+  // Set-up. `aiLevel` is the five follower levels of a computer team, joined by "|".
   void InitCar(int index, Vec3 position);
-  void InitTeam(int index, const std::string& AILevel);
+  void InitTeam(int index, const std::string& aiLevel);
   void InitTitle(int index);
   /// Hero 1 is profession 5. The hero joins this team, but is not its `heroCharacter`.
   virtual Ref<Character> InitHero(int level, int heroID, Vec3 position);
@@ -194,7 +194,7 @@ class TeamManager : public Component {
 
  private:
   void ResetData();
-  void ReadSoldierLevels(const std::string& AILevel);
+  void ReadSoldierLevels(const std::string& aiLevel);
   void TakeFlag();
   void InitData();
   void TagParts();

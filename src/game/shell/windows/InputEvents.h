@@ -35,12 +35,12 @@ template <InputUIEventType Kind>
 class InputUIEvent : public IInputEventBase {
  public:
   InputUIEvent() = default;
-  InputUIEvent(std::string UIName, std::string ComponentName, std::string pram = {})
-      : m_name(std::move(UIName)), m_compName(std::move(ComponentName)), m_pram(std::move(pram)) {}
+  InputUIEvent(std::string uiName, std::string componentName, std::string pram = {})
+      : m_name(std::move(uiName)), m_compName(std::move(componentName)), m_pram(std::move(pram)) {}
 
-  static std::string GetEventKey(const std::string& UIName, const std::string& ComponentName,
+  static std::string GetEventKey(const std::string& uiName, const std::string& componentName,
                                  const std::string& pram = {}) {
-    return Str(UIName, ".", ComponentName, ".", pram, ".", Kind);
+    return Str(uiName, ".", componentName, ".", pram, ".", Kind);
   }
 
   static constexpr InputUIEventType m_type = Kind;
@@ -55,8 +55,8 @@ template <InputUIEventType Kind>
 class InputUIDragEvent : public InputUIEvent<Kind> {
  public:
   InputUIDragEvent() = default;
-  InputUIDragEvent(std::string UIName, std::string ComponentName, Vec2 dragPosition = Vec2(0))
-      : InputUIEvent<Kind>(std::move(UIName), std::move(ComponentName)), m_dragPosition(dragPosition) {}
+  InputUIDragEvent(std::string uiName, std::string componentName, Vec2 dragPosition = Vec2(0))
+      : InputUIEvent<Kind>(std::move(uiName), std::move(componentName)), m_dragPosition(dragPosition) {}
 
   std::string Serialize() const {
     return Json::Object({{"key", this->EventKey()}, {"x", m_dragPosition.x}, {"y", m_dragPosition.y}}).Dump();
@@ -73,8 +73,8 @@ class InputUIOnClickEvent final : public InputUIEvent<InputUIEventType::Click> {
 class InputUIOnScrollEvent final : public InputUIEvent<InputUIEventType::Scroll> {
  public:
   InputUIOnScrollEvent() = default;
-  InputUIOnScrollEvent(std::string UIName, std::string ComponentName, Vec2 position)
-      : InputUIEvent(std::move(UIName), std::move(ComponentName)), m_pos(position) {}
+  InputUIOnScrollEvent(std::string uiName, std::string componentName, Vec2 position)
+      : InputUIEvent(std::move(uiName), std::move(componentName)), m_pos(position) {}
 
   Vec2 m_pos{0};
 };

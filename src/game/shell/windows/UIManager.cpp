@@ -31,36 +31,36 @@ Windows AllBut(const WindowsByName& lists, const std::string& skippedName = {}) 
   return all;
 }
 
-void AddUI(UIWindowBase& UI) {
-  Open(UI.UIName()).push_back(UI);
-  UI.Show();
+void AddUI(UIWindowBase& ui) {
+  Open(ui.UIName()).push_back(ui);
+  ui.Show();
 }
 
-void AddHideUI(UIWindowBase& UI) {
-  Hidden(UI.UIName()).push_back(UI);
-  UI.Hide();
+void AddHideUI(UIWindowBase& ui) {
+  Hidden(ui.UIName()).push_back(ui);
+  ui.Hide();
 }
 
-void CloseUIWindowCallBack(UIWindowBase& UI) {
-  UI.windowStatus = Status::Close;
-  UISystemEvent::Dispatch(UI, UIEvent::OnClose);
-  Guard(UI.UIName() + " OnClose Exception: ", [&UI] { UI.OnClose(); });
-  UIManager::StackManager().OnUIClose(UI);
-  AddHideUI(UI);
+void CloseUIWindowCallBack(UIWindowBase& ui) {
+  ui.windowStatus = Status::Close;
+  UISystemEvent::Dispatch(ui, UIEvent::OnClose);
+  Guard(ui.UIName() + " OnClose Exception: ", [&ui] { ui.OnClose(); });
+  UIManager::StackManager().OnUIClose(ui);
+  AddHideUI(ui);
 }
 
-void CloseUIWindowCallBackPlayAnim(UIWindowBase& UI) {
-  CloseUIWindowCallBack(UI);
-  const auto below = UIManager::GetLastUI(UI.m_UIType);
+void CloseUIWindowCallBackPlayAnim(UIWindowBase& ui) {
+  CloseUIWindowCallBack(ui);
+  const auto below = UIManager::GetLastUI(ui.m_UIType);
   if (below && below->windowStatus == Status::Pause) UIAnimManager::StartEnterAnim(*below);
 }
 
-void Dispose(UIWindowBase& UI) {
-  if (!Hidden(UI.UIName()).Remove(&UI)) Open(UI.UIName()).Remove(&UI);
-  UIManager::StackManager().OnUIClose(UI);
-  UISystemEvent::Dispatch(UI, UIEvent::OnDestroy);
-  Guard("OnDestroy :", [&UI] { UI.DestroyUI(); });
-  UI.GetNode().Destroy();
+void Dispose(UIWindowBase& ui) {
+  if (!Hidden(ui.UIName()).Remove(&ui)) Open(ui.UIName()).Remove(&ui);
+  UIManager::StackManager().OnUIClose(ui);
+  UISystemEvent::Dispatch(ui, UIEvent::OnDestroy);
+  Guard("OnDestroy :", [&ui] { ui.DestroyUI(); });
+  ui.GetNode().Destroy();
 }
 
 }  // namespace
@@ -91,22 +91,22 @@ Ref<Node> UIManager::UIManagerGo() {
 UILayerManager& UIManager::LayerManager() { return *UIManagerGo()->Get<UILayerManager>(); }
 UIStackManager& UIManager::StackManager() { return *UIManagerGo()->Get<UIStackManager>(); }
 
-Ref<UIWindowBase> UIManager::CreateUIWindow(const std::string& UIName) {
-  const auto window = Instantiate(Str("UI/", UIName, "/", UIName), UIManagerGo())->Get<UIWindowBase>();
+Ref<UIWindowBase> UIManager::CreateUIWindow(const std::string& uiName) {
+  const auto window = Instantiate(Str("UI/", uiName, "/", uiName), UIManagerGo())->Get<UIWindowBase>();
   UISystemEvent::Dispatch(window, UIEvent::OnInit);
   window->windowStatus = Status::Create;
-  Guard("OnInit Exception: ", [&] { window->Init(GetUIID(UIName)); });
+  Guard("OnInit Exception: ", [&] { window->Init(GetUIID(uiName)); });
   AddHideUI(*window);
   LayerManager().SetLayer(*window);
   return window;
 }
 
-Ref<UIWindowBase> UIManager::OpenUIWindow(const std::string& UIName, const UICallBack& callback,
+Ref<UIWindowBase> UIManager::OpenUIWindow(const std::string& uiName, const UICallBack& callback,
                                           const EventArgs& objs) {
-  if (StackManager().IsLastUI(UIName)) return nullptr;
-  auto window = GetHideUI(UIName);
-  if (!window) window = CreateUIWindow(UIName);
-  Hidden(UIName).Remove(window);
+  if (StackManager().IsLastUI(uiName)) return nullptr;
+  auto window = GetHideUI(uiName);
+  if (!window) window = CreateUIWindow(uiName);
+  Hidden(uiName).Remove(window);
   AddUI(*window);
 
   // A top that is in the middle of closing has nothing to pause.
@@ -116,40 +116,40 @@ Ref<UIWindowBase> UIManager::OpenUIWindow(const std::string& UIName, const UICal
 
   window->windowStatus = Status::OpenAnim;
   UISystemEvent::Dispatch(window, UIEvent::OnOpen);
-  Guard(UIName + " OnOpen Exception: ", [&window] { window->OnOpen(); });
+  Guard(uiName + " OnOpen Exception: ", [&window] { window->OnOpen(); });
   if (window->IsOpen()) UIAnimManager::StartEnterAnim(*window, callback, objs);
   return window;
 }
 
-void UIManager::OpenUIAsync(const std::string& UIName, const UICallBack& callback, const EventArgs& objs) {
-  Resources::LoadInBackground(UIName, [=](const Prefab&) { OpenUIWindow(UIName, callback, objs); });
+void UIManager::OpenUIAsync(const std::string& uiName, const UICallBack& callback, const EventArgs& objs) {
+  Resources::LoadInBackground(uiName, [=](const Prefab&) { OpenUIWindow(uiName, callback, objs); });
 }
 
-Ref<UIWindowBase> UIManager::GetUI(const std::string& UIname) {
-  return Open(UIname).empty() ? nullptr : Open(UIname).back();
+Ref<UIWindowBase> UIManager::GetUI(const std::string& uiName) {
+  return Open(uiName).empty() ? nullptr : Open(uiName).back();
 }
 
-Ref<UIWindowBase> UIManager::GetHideUI(const std::string& UIname) {
-  return Hidden(UIname).empty() ? nullptr : Hidden(UIname).back();
+Ref<UIWindowBase> UIManager::GetHideUI(const std::string& uiName) {
+  return Hidden(uiName).empty() ? nullptr : Hidden(uiName).back();
 }
 
 Ref<UIWindowBase> UIManager::GetLastUI(UIType uiType) { return StackManager().GetLastUI(uiType); }
 int UIManager::GetNormalUICount() { return StackManager().GetUICount(UIType::Normal); }
 List<Ref<UIWindowBase>> UIManager::OpenWindows() { return StackManager().All(); }
-bool UIManager::GetIsExits(const Ref<UIWindowBase>& UI) { return Open(UI->UIName()).Contains(UI); }
-bool UIManager::GetIsExitsHide(const Ref<UIWindowBase>& UI) { return Hidden(UI->UIName()).Contains(UI); }
+bool UIManager::GetIsExits(const Ref<UIWindowBase>& ui) { return Open(ui->UIName()).Contains(ui); }
+bool UIManager::GetIsExitsHide(const Ref<UIWindowBase>& ui) { return Hidden(ui->UIName()).Contains(ui); }
 
-int UIManager::GetUIID(const std::string& UIname) {
-  int id = Open(UIname).Count();
-  while (std::ranges::any_of(Open(UIname), [&id](const auto& window) { return window->UIID() == id; })) ++id;
+int UIManager::GetUIID(const std::string& uiName) {
+  int id = Open(uiName).Count();
+  while (std::ranges::any_of(Open(uiName), [&id](const auto& window) { return window->UIID() == id; })) ++id;
   return id;
 }
 
-void UIManager::CloseUIWindow(const Ref<UIWindowBase>& UI, bool isPlayAnim, const UICallBack& callback,
+void UIManager::CloseUIWindow(const Ref<UIWindowBase>& ui, bool isPlayAnim, const UICallBack& callback,
                               const EventArgs& objs) {
-  if (!UI) return Logger::Error("UIManager: RemoveUI error l_UI is null: !");
+  if (!ui) return Logger::Error("UIManager: RemoveUI error l_UI is null: !");
   // The caller's handle may be one that closing clears.
-  UIWindowBase& window = *UI;
+  UIWindowBase& window = *ui;
   if (!Open(window.UIName()).Remove(&window)) {
     return Logger::Error("UIManager: RemoveUI error dont find UI: ->" + window.UIName() + "<-  " +
                          window.GetNode().Path());
@@ -165,10 +165,10 @@ void UIManager::CloseUIWindow(const Ref<UIWindowBase>& UI, bool isPlayAnim, cons
   UIAnimManager::StartExitAnim(window, finish, objs);
 }
 
-void UIManager::CloseUIWindow(const std::string& UIname, bool isPlayAnim, const UICallBack& callback,
+void UIManager::CloseUIWindow(const std::string& uiName, bool isPlayAnim, const UICallBack& callback,
                               const EventArgs& objs) {
-  const auto window = GetUI(UIname);
-  if (!window) return Logger::Info("CloseUIWindow Error UI ->" + UIname + "<-  not Exist!");
+  const auto window = GetUI(uiName);
+  if (!window) return Logger::Info("CloseUIWindow Error UI ->" + uiName + "<-  not Exist!");
   CloseUIWindow(window, isPlayAnim, callback, objs);
 }
 
@@ -220,17 +220,17 @@ Ref<UIWindowBase> UIManager::HideUI(const Ref<UIWindowBase>& ui) {
   return ui;
 }
 
-void UIManager::ShowOtherUI(const std::string& UIName) {
-  for (const auto& window : AllBut(Global<State>().s_UIs, UIName)) ShowUI(window);
+void UIManager::ShowOtherUI(const std::string& uiName) {
+  for (const auto& window : AllBut(Global<State>().s_UIs, uiName)) ShowUI(window);
 }
 
-void UIManager::HideOtherUI(const std::string& UIName) {
-  for (const auto& window : AllBut(Global<State>().s_UIs, UIName)) HideUI(window);
+void UIManager::HideOtherUI(const std::string& uiName) {
+  for (const auto& window : AllBut(Global<State>().s_UIs, uiName)) HideUI(window);
 }
 
-void UIManager::DestroyUI(const Ref<UIWindowBase>& UI) {
-  Logger::Info("UIManager DestroyUI " + UI->GetNode().Name());
-  Dispose(*UI);
+void UIManager::DestroyUI(const Ref<UIWindowBase>& ui) {
+  Logger::Info("UIManager DestroyUI " + ui->GetNode().Name());
+  Dispose(*ui);
 }
 
 void UIManager::DestroyAllActiveUI() {
@@ -271,8 +271,8 @@ List<std::string> UIManager::GetCameraNames() {
   return keys;
 }
 
-Ref<Canvas> UIManager::GetCamera(const std::string& CameraKey) {
-  return LayerManager().GetUICameraDataByKey(CameraKey).m_camera;
+Ref<Canvas> UIManager::GetCamera(const std::string& cameraKey) {
+  return LayerManager().GetUICameraDataByKey(cameraKey).m_camera;
 }
 
 void UIManager::ChangeUICamera(UIWindowBase& ui, const std::string& cameraKey) {

@@ -29,29 +29,29 @@ class UIManager {
     const auto opened = OpenUIWindow<T>();
     return opened ? opened : GetUI<T>();
   }
-  static Ref<UIWindowBase> OpenUIWindow(const std::string& UIName, const UICallBack& callback = {},
+  static Ref<UIWindowBase> OpenUIWindow(const std::string& uiName, const UICallBack& callback = {},
                                         const EventArgs& objs = {});
   template <class T>
   static void OpenUIAsync(const UICallBack& callback, const EventArgs& objs = {}) {
     OpenUIAsync(NameOfWindow<T>(), callback, objs);
   }
-  static void OpenUIAsync(const std::string& UIName, const UICallBack& callback, const EventArgs& objs = {});
+  static void OpenUIAsync(const std::string& uiName, const UICallBack& callback, const EventArgs& objs = {});
 
   /// The most recently opened instance that is still open, or null.
   template <class T>
   static Ref<T> GetUI() {
     return GetUI(NameOfWindow<T>()).template As<T>();
   }
-  static Ref<UIWindowBase> GetUI(const std::string& UIname);
+  static Ref<UIWindowBase> GetUI(const std::string& uiName);
   static Ref<UIWindowBase> GetLastUI(UIType uiType);
   static int GetNormalUICount();
   /// Every open window, from back to front.
   static List<Ref<UIWindowBase>> OpenWindows();
 
   // Without animation the callback is skipped and the window below stays paused. A second close only logs.
-  static void CloseUIWindow(const Ref<UIWindowBase>& UI, bool isPlayAnim = true, const UICallBack& callback = {},
+  static void CloseUIWindow(const Ref<UIWindowBase>& ui, bool isPlayAnim = true, const UICallBack& callback = {},
                             const EventArgs& objs = {});
-  static void CloseUIWindow(const std::string& UIname, bool isPlayAnim = true, const UICallBack& callback = {},
+  static void CloseUIWindow(const std::string& uiName, bool isPlayAnim = true, const UICallBack& callback = {},
                             const EventArgs& objs = {});
   template <class T>
   static void CloseUIWindow(bool isPlayAnim = true, const UICallBack& callback = {}, const EventArgs& objs = {}) {
@@ -66,27 +66,27 @@ class UIManager {
 
   // Showing and hiding without closing. A name that is not open gives null.
   static Ref<UIWindowBase> ShowUI(const Ref<UIWindowBase>& ui);
-  static Ref<UIWindowBase> ShowUI(const std::string& UIname) { return ShowUI(GetUI(UIname)); }
+  static Ref<UIWindowBase> ShowUI(const std::string& uiName) { return ShowUI(GetUI(uiName)); }
   static Ref<UIWindowBase> HideUI(const Ref<UIWindowBase>& ui);
-  static Ref<UIWindowBase> HideUI(const std::string& UIname) { return HideUI(GetUI(UIname)); }
-  static void ShowOtherUI(const std::string& UIName);
-  static void HideOtherUI(const std::string& UIName);
+  static Ref<UIWindowBase> HideUI(const std::string& uiName) { return HideUI(GetUI(uiName)); }
+  static void ShowOtherUI(const std::string& uiName);
+  static void HideOtherUI(const std::string& uiName);
 
-  static void DestroyUI(const Ref<UIWindowBase>& UI);
+  static void DestroyUI(const Ref<UIWindowBase>& ui);
   static void DestroyAllActiveUI();
   static void DestroyAllHideUI();
   static void DestroyAllUI();
 
-  static Ref<UIWindowBase> CreateUIWindow(const std::string& UIName);
-  static Ref<UIWindowBase> GetHideUI(const std::string& UIname);
-  static bool GetIsExits(const Ref<UIWindowBase>& UI);
-  static bool GetIsExitsHide(const Ref<UIWindowBase>& UI);
-  static int GetUIID(const std::string& UIname);
+  static Ref<UIWindowBase> CreateUIWindow(const std::string& uiName);
+  static Ref<UIWindowBase> GetHideUI(const std::string& uiName);
+  static bool GetIsExits(const Ref<UIWindowBase>& ui);
+  static bool GetIsExitsHide(const Ref<UIWindowBase>& ui);
+  static int GetUIID(const std::string& uiName);
   static Ref<UIWindowBase> GetUIWindowByEventKey(const std::string& eventKey);
   static Ref<UIBase> GetUIBaseByEventKey(const std::string& eventKey);
 
   static List<std::string> GetCameraNames();
-  static Ref<Canvas> GetCamera(const std::string& CameraKey = {});
+  static Ref<Canvas> GetCamera(const std::string& cameraKey = {});
   static void ChangeUICamera(UIWindowBase& ui, const std::string& cameraKey);
   static void ResetUICamera(UIWindowBase& ui) { ChangeUICamera(ui, ui.cameraKey); }
   static void SetEventSystemEnable(bool enable);

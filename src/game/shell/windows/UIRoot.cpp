@@ -18,13 +18,13 @@ constexpr Ending kEndEnterAnim{UIEvent::OnCompleteEnterAnim, &UIWindowBase::OnCo
 constexpr Ending kEndPauserAnim{UIEvent::OnCompletePauseAnim, &UIWindowBase::OnCompletePauserAnim, Status::Pause};
 constexpr Ending kEndExitAnim{UIEvent::OnCompleteExitAnim, &UIWindowBase::OnCompleteExitAnim, Status::Close};
 
-Action Completion(UIWindowBase& UI, Ending ending, const UICallBack& callBack, const EventArgs& objs) {
-  return UI.Weak([&UI, ending, callBack, objs] {
-    UISystemEvent::Dispatch(UI, ending.event);
-    (UI.*ending.hook)();
+Action Completion(UIWindowBase& ui, Ending ending, const UICallBack& callBack, const EventArgs& objs) {
+  return ui.Weak([&ui, ending, callBack, objs] {
+    UISystemEvent::Dispatch(ui, ending.event);
+    (ui.*ending.hook)();
     // A window that has closed itself meanwhile stays closed.
-    if (UI.windowStatus != Status::Close) UI.windowStatus = ending.status;
-    if (callBack) Guard("", [&] { callBack(UI, objs); });
+    if (ui.windowStatus != Status::Close) ui.windowStatus = ending.status;
+    if (callBack) Guard("", [&] { callBack(ui, objs); });
   });
 }
 
@@ -73,9 +73,9 @@ Ref<UIWindowBase> UIStackManager::GetLastUI(UIType uiType) {
   return stack.empty() ? nullptr : stack.back();
 }
 
-bool UIStackManager::IsLastUI(const std::string& UIName) {
-  return std::ranges::any_of(m_UIStacks, [&UIName](const auto& layer) {
-    return !layer.second.empty() && layer.second.back()->UIName() == UIName;
+bool UIStackManager::IsLastUI(const std::string& uiName) {
+  return std::ranges::any_of(m_UIStacks, [&uiName](const auto& layer) {
+    return !layer.second.empty() && layer.second.back()->UIName() == uiName;
   });
 }
 
@@ -89,20 +89,20 @@ List<Ref<UIWindowBase>> UIStackManager::All() const {
   return windows;
 }
 
-void UIAnimManager::StartEnterAnim(UIWindowBase& UIbase, const UICallBack& callBack, const EventArgs& objs) {
-  UISystemEvent::Dispatch(UIbase, UIEvent::OnStartEnterAnim);
-  UIbase.Show();
-  UIbase.EnterAnim(Completion(UIbase, kEndEnterAnim, callBack, objs));
+void UIAnimManager::StartEnterAnim(UIWindowBase& window, const UICallBack& callBack, const EventArgs& objs) {
+  UISystemEvent::Dispatch(window, UIEvent::OnStartEnterAnim);
+  window.Show();
+  window.EnterAnim(Completion(window, kEndEnterAnim, callBack, objs));
 }
 
-void UIAnimManager::StartPauseAnim(UIWindowBase& UIbase, const UICallBack& callBack, const EventArgs& objs) {
-  UISystemEvent::Dispatch(UIbase, UIEvent::OnStartPauseAnim);
-  UIbase.PauserAnim(Completion(UIbase, kEndPauserAnim, callBack, objs));
+void UIAnimManager::StartPauseAnim(UIWindowBase& window, const UICallBack& callBack, const EventArgs& objs) {
+  UISystemEvent::Dispatch(window, UIEvent::OnStartPauseAnim);
+  window.PauserAnim(Completion(window, kEndPauserAnim, callBack, objs));
 }
 
-void UIAnimManager::StartExitAnim(UIWindowBase& UIbase, const UICallBack& callBack, const EventArgs& objs) {
-  UISystemEvent::Dispatch(UIbase, UIEvent::OnStartExitAnim);
-  UIbase.ExitAnim(Completion(UIbase, kEndExitAnim, callBack, objs));
+void UIAnimManager::StartExitAnim(UIWindowBase& window, const UICallBack& callBack, const EventArgs& objs) {
+  UISystemEvent::Dispatch(window, UIEvent::OnStartExitAnim);
+  window.ExitAnim(Completion(window, kEndExitAnim, callBack, objs));
 }
 
 }  // namespace game

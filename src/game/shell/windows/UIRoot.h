@@ -36,7 +36,7 @@ class UIStackManager final : public Component {
   void OnUIOpen(UIWindowBase& ui) { m_UIStacks[ui.m_UIType].push_back(ui); }
   bool OnUIClose(UIWindowBase& ui) { return m_UIStacks[ui.m_UIType].Remove(&ui); }
   Ref<UIWindowBase> GetLastUI(UIType uiType);
-  bool IsLastUI(const std::string& UIName);
+  bool IsLastUI(const std::string& uiName);
   int GetUICount(UIType uiType) { return m_UIStacks[uiType].Count(); }
   void CloseLastUIWindow(UIType uiType);
   /// Every open window, from back to front.
@@ -49,9 +49,9 @@ class UIStackManager final : public Component {
 /// Starts a window's enter, pause or exit animation, and finishes it.
 class UIAnimManager final : public Component {
  public:
-  static void StartEnterAnim(UIWindowBase& UIbase, const UICallBack& callBack = {}, const EventArgs& objs = {});
-  static void StartPauseAnim(UIWindowBase& UIbase, const UICallBack& callBack = {}, const EventArgs& objs = {});
-  static void StartExitAnim(UIWindowBase& UIbase, const UICallBack& callBack = {}, const EventArgs& objs = {});
+  static void StartEnterAnim(UIWindowBase& window, const UICallBack& callBack = {}, const EventArgs& objs = {});
+  static void StartPauseAnim(UIWindowBase& window, const UICallBack& callBack = {}, const EventArgs& objs = {});
+  static void StartExitAnim(UIWindowBase& window, const UICallBack& callBack = {}, const EventArgs& objs = {});
 };
 
 }  // namespace game

@@ -10,9 +10,9 @@ struct Registry {
   std::map<std::string, Callbacks> s_singleUIEvents;
 };
 
-void Run(const Callbacks& callbacks, UIWindowBase& UI, UIEvent event, const EventArgs& objs) {
+void Run(const Callbacks& callbacks, UIWindowBase& ui, UIEvent event, const EventArgs& objs) {
   const auto found = callbacks.find(event);
-  if (found != callbacks.end()) Guard("UISystemEvent Dispatch error:", [&] { found->second(UI, objs); });
+  if (found != callbacks.end()) Guard("UISystemEvent Dispatch error:", [&] { found->second(ui, objs); });
 }
 
 }  // namespace
@@ -27,16 +27,16 @@ void UISystemEvent::RemoveAllUIEvent(UIEvent event, ListenerId callback) {
   callbacks.at(event).Remove(callback);
 }
 
-void UISystemEvent::RegisterEvent(const std::string& UIName, UIEvent event, UICallBack callback) {
-  Global<Registry>().s_singleUIEvents[UIName][event].Add(std::move(callback));
+void UISystemEvent::RegisterEvent(const std::string& uiName, UIEvent event, UICallBack callback) {
+  Global<Registry>().s_singleUIEvents[uiName][event].Add(std::move(callback));
 }
 
-void UISystemEvent::Dispatch(const Ref<UIWindowBase>& UI, UIEvent event, const EventArgs& objs) {
-  if (!UI) return Logger::Error("Dispatch l_UI is null!");
+void UISystemEvent::Dispatch(const Ref<UIWindowBase>& ui, UIEvent event, const EventArgs& objs) {
+  if (!ui) return Logger::Error("Dispatch l_UI is null!");
   const auto& registry = Global<Registry>();
-  Run(registry.s_allUIEvents, *UI, event, objs);
-  const auto named = registry.s_singleUIEvents.find(UI->UIName());
-  if (named != registry.s_singleUIEvents.end()) Run(named->second, *UI, event, objs);
+  Run(registry.s_allUIEvents, *ui, event, objs);
+  const auto named = registry.s_singleUIEvents.find(ui->UIName());
+  if (named != registry.s_singleUIEvents.end()) Run(named->second, *ui, event, objs);
 }
 
 }  // namespace game

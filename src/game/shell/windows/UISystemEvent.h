@@ -12,8 +12,8 @@ NAMED_ENUM(UIEvent, OnOpen, OnClose, OnHide, OnShow, OnInit, OnDestroy, OnRefres
 struct UISystemEvent {
   static ListenerId RegisterAllUIEvent(UIEvent event, UICallBack callback);
   static void RemoveAllUIEvent(UIEvent event, ListenerId callback);
-  static void RegisterEvent(const std::string& UIName, UIEvent event, UICallBack callback);
-  static void Dispatch(const Ref<UIWindowBase>& UI, UIEvent event, const EventArgs& objs = {});
+  static void RegisterEvent(const std::string& uiName, UIEvent event, UICallBack callback);
+  static void Dispatch(const Ref<UIWindowBase>& ui, UIEvent event, const EventArgs& objs = {});
 };
 
 }  // namespace game

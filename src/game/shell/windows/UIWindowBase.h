@@ -13,7 +13,7 @@ NAMED_ENUM(EnterStyle, Bounce, Direct);
 /// What a window does while another of its layer is open above it.
 NAMED_ENUM(PauseStyle, Hide, Stay);
 
-using UICallBack = std::function<void(UIWindowBase& UI, const EventArgs& objs)>;
+using UICallBack = std::function<void(UIWindowBase& ui, const EventArgs& objs)>;
 
 /// The base of every window. An override of `Bind` calls this class's first.
 class UIWindowBase : public UIBase {
