@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -11,8 +12,7 @@ namespace engine {
 
 using ColorBytes = std::array<std::uint8_t, 4>;
 
-// NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative.
-inline std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5F); }
+inline std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); }
 inline ColorBytes ToBytes(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 inline Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
 
