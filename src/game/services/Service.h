@@ -21,6 +21,9 @@ class Service : public Component {
   }
 
  private:
+  Service() = default;
+  friend T;
+
   static inline Ref<T> instance;
 };
 

@@ -6,6 +6,9 @@
 
 namespace game {
 
+template <class Table, NamedEnum Column, class Key>
+class ConfigTable;
+
 class SingletonException : public Error {
  public:
   using Error::Error;
@@ -32,14 +35,17 @@ class Singleton : public Object {
 
   virtual void Init() {}
 
- protected:
+ private:
   Singleton() {
     if (Global<Slot>().instance) {
       throw SingletonException("This " + ComponentRegistry::NameOf(typeid(T)) + " Singleton Instance is not null !!!");
     }
   }
+  friend T;
+  // A config table derives through its template.
+  template <class, NamedEnum, class>
+  friend class ConfigTable;
 
- private:
   struct Slot {
     std::shared_ptr<T> instance;
   };
@@ -70,6 +76,9 @@ class SingletonComponent : public Component {
   bool isDontDestroy = false;
 
  private:
+  SingletonComponent() = default;
+  friend T;
+
   static inline Ref<T> instance;
 };
 
@@ -88,6 +97,9 @@ class DDOLSingleton : public Component {
   void OnAppQuit() override { instance = nullptr; }
 
  private:
+  DDOLSingleton() = default;
+  friend T;
+
   static inline Ref<T> instance;
 };
 

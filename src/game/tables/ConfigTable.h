@@ -103,9 +103,10 @@ class ConfigTable : public Singleton<Table>, public TableText {
     return GetContentByKey(key).Items(type, separator);
   }
 
- protected:
+ private:
   ConfigTable(std::string name, RowKeys keys)
       : TableText(std::move(name), std::move(keys), InfoOf<Column>().Values().Count()) {}
+  friend Table;
 };
 
 /// Every table by name, for code that is handed a name: the boot scene's reload and the driver.
