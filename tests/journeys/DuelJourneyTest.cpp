@@ -5,6 +5,7 @@
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/services/ServicesTest.h"
+#include "support/Found.h"
 
 namespace game {
 namespace {
@@ -38,7 +39,7 @@ TEST_P(DuelJourneyTest, ALineUpWinsOneDuelAndLosesTheNext) {
   Do("tap BattleSelectHeroWindow.OnClickCloseView");
   EXPECT_EQ(saved::MyTeamHero().Get(), "[5,9,7,-1,-1]");
 
-  const BattleTeam weak = *Opponents::Load(0);
+  const BattleTeam weak = Found(Opponents::Load(0));
   const double firstPurse = UserData::GetCoin();
   FightTheHardest("BattleWinWindow");
   EXPECT_EQ(UserData::GetCoin() - firstPurse, std::trunc(Opponents::CoinReward(weak)));

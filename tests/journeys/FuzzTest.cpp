@@ -16,6 +16,7 @@
 #include "game/services/server/Message.h"
 #include "game/shell/Params.h"
 #include "standins/Sandbox.h"
+#include "support/Found.h"
 #include "support/Knob.h"
 
 namespace game {
@@ -84,15 +85,17 @@ class NoisyLine final : public HttpClient {
     server->Poll();
     std::erase_if(underWay, [this](const auto& each) {
       const auto transfer = each.lock();
-      if (transfer && transfer->response && !mutator.OneIn(3)) Change(*transfer);
-      return !transfer || transfer->response;
+      if (!transfer) return true;
+      auto& response = transfer->response;
+      if (!response) return false;
+      if (!mutator.OneIn(3)) Change(transfer->request.url, response->body);
+      return true;
     });
   }
 
  private:
-  void Change(HttpTransfer& transfer) {
-    std::string& body = transfer.response->body;
-    const auto route = standins::FindRoute(transfer.request.url);
+  void Change(const std::string& url, std::string& body) {
+    const auto route = standins::FindRoute(url);
     const bool opens = route && route->sealed == standins::Sealed::Both && !mutator.OneIn(8);
     body = opens ? SealMessage(mutator.Mutate(OpenMessage(body))) : mutator.Mutate(body);
   }
@@ -141,7 +144,9 @@ class FuzzTest : public ServicesTest {
 
   List<FileContent> ReadSave() const {
     List<FileContent> files;
-    for (const auto& path : RecordFilesIn(driver.GetOptions().dataFolder)) files.push_back({path, *Files().Read(path)});
+    for (const auto& path : RecordFilesIn(driver.GetOptions().dataFolder)) {
+      files.push_back({path, Found(Files().Read(path))});
+    }
     return files;
   }
 
@@ -253,7 +258,7 @@ TEST(SuddenDeath, LeavesEveryRecordReadable) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     for (const auto& path : RecordFilesIn(folder)) {
-      EXPECT_NO_THROW(EXPECT_GT(ReadRecord(*FileSystem().Read(path)).Count(), 0) << path) << path;
+      EXPECT_NO_THROW(EXPECT_GT(ReadRecord(Found(FileSystem().Read(path))).Count(), 0) << path) << path;
     }
   }
   std::filesystem::remove_all(folder);

@@ -7,6 +7,7 @@
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/shell/windows/UIManager.h"
+#include "support/Found.h"
 
 namespace game {
 namespace {
@@ -79,7 +80,7 @@ void TappingPlayer::Settle() {
     if (Do("scene") != "LevelScene") return PlayBattle();
     if (const auto control = NextControl()) {
       pressed.insert(control->Handler());
-      drive::Tap(driver, *control->TapPoint());
+      drive::Tap(driver, Found(control->TapPoint()));
     } else if (!IsGuided() && UIManager::OpenWindows().empty()) {
       return;
     }
@@ -96,7 +97,7 @@ void TappingPlayer::AnswerAllBut(const std::string& kept) {
     }
     if (!answer) return;
     pressed.insert(answer->Handler());
-    drive::Tap(driver, *answer->TapPoint());
+    drive::Tap(driver, Found(answer->TapPoint()));
   }
   Fail(Str("Stuck over ", kept, " in ", Do("windows").Dump()));
 }

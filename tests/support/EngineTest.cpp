@@ -28,12 +28,17 @@ void EngineTest::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) {
     const float seconds = 1.0F / static_cast<float>(Time::TargetFrameRate());
     unixSeconds += seconds;
-    runtime->Frame(seconds);
+    GetRuntime().Frame(seconds);
   }
 }
 
 void EngineTest::RunSeconds(float seconds) {
   RunFrames(RoundToInt(seconds * static_cast<float>(Time::TargetFrameRate())));
+}
+
+Runtime& EngineTest::GetRuntime() {
+  if (!runtime) Fail("The engine is not running");
+  return *runtime;
 }
 
 Ref<Node> EngineTest::Build(const std::string& xml, const Ref<Node>& parent) {

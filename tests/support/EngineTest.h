@@ -18,6 +18,8 @@ class EngineTest : public testing::Test {
   void RunFrames(int count = 1);
   void RunSeconds(float seconds);
   static engine::Ref<engine::Node> Build(const std::string& xml, const engine::Ref<engine::Node>& parent = {});
+  /// The running engine, which a fixture always has.
+  engine::Runtime& GetRuntime();
 
   std::string dataFolder;
   /// The device clock: 2024-03-15 12:00:00 UTC at first.

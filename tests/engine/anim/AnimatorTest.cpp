@@ -58,7 +58,7 @@ TEST_F(Animation, FiresEventsOnTimeWithNothingDrawn) {
   animator->speed = 2;
   animator->Trigger("slow");
   EXPECT_THAT(EventsOver(0.15F), IsEmpty());
-  runtime->Frame(0.3F);
+  GetRuntime().Frame(0.3F);
   EXPECT_THAT(EventsOver(0.1F), ElementsAre("strike", "end", "breathe"));
 }
 

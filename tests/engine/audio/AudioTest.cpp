@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ TEST_F(AudioTest, ABurstOfOneSoundIsHeardOnceAndADistantOneNotAtAll) {
   Audio::PlayAt("Recruit", {});
   EXPECT_FALSE(Audio::LastPlayTime("Recruit"));
   Audio::PlayAt("Recruit", {100, 0, 20});
-  const float first = Audio::LastPlayTime("Recruit").value();
+  const float first = Found(Audio::LastPlayTime("Recruit"));
   RunFrames();
   Audio::Play("Recruit");
   EXPECT_EQ(Audio::LastPlayTime("Recruit"), first);

@@ -97,7 +97,7 @@ TEST_F(EngineTest, TimersDropTheExcessAndMayChangeWhileStepping) {
     Timers::Destroy(doomed);
   });
   doomed = Timers::After(0.01F, [] { ADD_FAILURE(); });
-  runtime->Frame(0.2F);
+  GetRuntime().Frame(0.2F);
   EXPECT_EQ(ticks, 1);
   Timers::After(0, [] { ADD_FAILURE(); });
   Timers::DestroyAll();

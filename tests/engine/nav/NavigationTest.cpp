@@ -2,6 +2,7 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 using namespace engine;
 
@@ -30,7 +31,7 @@ TEST_F(NavigationTest, OnlyFixedSolidsAreCutOutOfTheSurface) {
   }
   EXPECT_FALSE(NavSurface::SamplePosition({}, 2));
   EXPECT_FALSE(NavSurface::SamplePosition({33, 0, 0}, 2));
-  EXPECT_NEAR(NavSurface::SamplePosition({4.5F, 0, 0}, 2).value().x, 6, 0.3F);
+  EXPECT_NEAR(Found(NavSurface::SamplePosition({4.5F, 0, 0}, 2)).x, 6, 0.3F);
 }
 
 TEST_F(NavigationTest, AnAgentWalksRoundAnObstacleAndEndsInsideItsStoppingDistance) {

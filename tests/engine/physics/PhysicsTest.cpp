@@ -3,6 +3,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/TriggerListener.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -90,11 +91,11 @@ TEST_F(PhysicsTest, ASphereCastStopsAtTheFirstSurfaceThatItDidNotStartIn) {
   Build(R"(<BoxCollider name="edge" extent="100 2" pos="0 0 21" physicsLayer="Boundary"/>)");
   Build(R"(<BoxCollider name="hut" extent="2 2" pos="1.3 0 11"/>)");
 
-  const auto grazed = Physics::SphereCast({}, 0.5F, kForward * 7.0F, 200);
-  ASSERT_TRUE(grazed);
-  EXPECT_LT(Distance(grazed->point, Vec3(0.3F, 0, 10)), 0.001F);
-  EXPECT_NEAR(grazed->distance, 9.6F, 0.001F);
-  EXPECT_EQ(Physics::SphereCast({}, 0.5F, kForward, 200, Layers::Mask("Boundary"))->collider->GetNode().Name(), "edge");
+  const auto grazed = Found(Physics::SphereCast({}, 0.5F, kForward * 7.0F, 200));
+  EXPECT_LT(Distance(grazed.point, Vec3(0.3F, 0, 10)), 0.001F);
+  EXPECT_NEAR(grazed.distance, 9.6F, 0.001F);
+  EXPECT_EQ(Found(Physics::SphereCast({}, 0.5F, kForward, 200, Layers::Mask("Boundary"))).collider->GetNode().Name(),
+            "edge");
   EXPECT_FALSE(Physics::SphereCast({}, 0.5F, kForward, 9.5F));
   EXPECT_FALSE(Physics::SphereCast({}, 0.5F, -kForward, 200));
   EXPECT_FALSE(Physics::SphereCast({}, 0.5F, Vec3(0), 200));
@@ -103,8 +104,8 @@ TEST_F(PhysicsTest, ASphereCastStopsAtTheFirstSurfaceThatItDidNotStartIn) {
 TEST_F(PhysicsTest, ARayFromAbovePassesOverThoseInFrontOfItsTarget) {
   Unit("front", "0 0 -5");
   Unit("target", "0 0 0");
-  EXPECT_EQ(Physics::Raycast({0, 11, -10}, {0, -1, 1}, 1000)->collider->GetNode().Name(), "target");
-  EXPECT_FLOAT_EQ(Physics::Raycast({0, 10, 0}, -kUp, 1000)->point.y, 2);
+  EXPECT_EQ(Found(Physics::Raycast({0, 11, -10}, {0, -1, 1}, 1000)).collider->GetNode().Name(), "target");
+  EXPECT_FLOAT_EQ(Found(Physics::Raycast({0, 10, 0}, -kUp, 1000)).point.y, 2);
   EXPECT_FALSE(Physics::Raycast({0, 14, -10}, {0, -1, 1}, 1000));
 }
 

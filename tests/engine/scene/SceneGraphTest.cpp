@@ -85,10 +85,10 @@ TEST_F(SceneGraph, AFrameRunsItsPhasesInOrder) {
   stepper->StartRoutine(stepper->Steps());
   Timers::After(0, [] { Note("timer"); });
   AtPhase(Phase::AfterFrame, [] { Note("after"); });
-  runtime->Frame(0.045F);
+  GetRuntime().Frame(0.045F);
   EXPECT_EQ(TakeDiary(), "physics physics frame timer routine late after end");
   Time::SetScale(0);
-  runtime->Frame(0.045F);
+  GetRuntime().Frame(0.045F);
   EXPECT_EQ(TakeDiary(), "frame late after");
 }
 
@@ -97,7 +97,7 @@ TEST_F(SceneGraph, ScenesSwitchAtFrameEndOnceActivationIsAllowed) {
       "Scenes/One",
       R"(<Scene><Witness name="a" order="1"><Witness name="hidden" active="false"/></Witness><Witness name="b"/></Scene>)");
   Write("Scenes/Two", R"(<Scene><Witness name="c"/></Scene>)");
-  runtime->Start("One");
+  GetRuntime().Start("One");
   RunFrames();
   EXPECT_EQ(TakeDiary(), "a.created hidden.created b.created a.enabled b.enabled b.first a.first");
 
@@ -118,8 +118,8 @@ TEST_F(SceneGraph, ScenesSwitchAtFrameEndOnceActivationIsAllowed) {
 TEST_F(SceneGraph, OnlyAChangeOfFocusOrPauseIsAnnounced) {
   Node::Create("a")->Add<Witness>();
   TakeDiary();
-  runtime->SetPaused(false);
-  for (const bool focused : {true, false, false, true}) runtime->SetFocus(focused);
+  GetRuntime().SetPaused(false);
+  for (const bool focused : {true, false, false, true}) GetRuntime().SetFocus(focused);
   EXPECT_EQ(TakeDiary(), "a.blur a.focus");
 }
 
@@ -132,7 +132,7 @@ TEST_F(SceneGraph, ABackgroundLoadOfNothingStillCompletesOnALaterFrame) {
 
 TEST_F(SceneGraph, ARepeatedCallDoesNotDrift) {
   Node::Create("a")->Add<PoolObject>()->Repeat(1, 1, [] { Note(Str(FloorToInt(Time::Now()))); });
-  while (Time::Now() < 6.5F) runtime->Frame(0.23F);
+  while (Time::Now() < 6.5F) GetRuntime().Frame(0.23F);
   EXPECT_EQ(TakeDiary(), "1 2 3 4 5 6");
 }
 

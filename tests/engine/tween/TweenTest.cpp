@@ -26,7 +26,7 @@ TEST_F(Tweens, ASequenceRunsEveryStepOnALongFrameAndLoops) {
       .Append(tween::LocalMoveX(node, 8, 0.04F))
       .SetLoops(2)
       .OnComplete([this] { heard += Str("done", X()); });
-  runtime->Frame(0.2F);
+  GetRuntime().Frame(0.2F);
   EXPECT_EQ(heard, "44done8");
 }
 

@@ -41,8 +41,8 @@ TEST_F(ClipPlayerTest, TracksBlendBetweenKeysOverASkin) {
 
 TEST_F(ClipPlayerTest, ALongFrameSkipsNoEventAndRepeatsNone) {
   player->Play("drop", true);
-  runtime->Frame(0.25F);
-  runtime->Frame(0.01F);
+  GetRuntime().Frame(0.25F);
+  GetRuntime().Frame(0.01F);
   EXPECT_EQ(heard, "falls landed drop! falls landed drop! falls ");
 }
 

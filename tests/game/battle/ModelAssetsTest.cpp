@@ -48,6 +48,7 @@ void ExpectUnitClips(const ModelData& model) {
     const Clip* clip = model.FindClip(name);
     ASSERT_NE(clip, nullptr) << name;
     std::vector<std::string> events;
+    events.reserve(clip->events.size());
     for (const Clip::Cue& cue : clip->events) events.push_back(cue.name);
     EXPECT_EQ(events, expected) << name;
     EXPECT_LT(clip->length, 2) << name << " must end before the team's next strike";

@@ -8,6 +8,7 @@
 #include "game/shell/Params.h"
 #include "journeys/GameTest.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 namespace game {
 namespace {
@@ -68,7 +69,7 @@ class RecordsTest : public EngineTest {
   }
   static std::string WrittenText(const std::string& record) {
     RecordManager::FlushDirtyRecords();
-    return EncryptTools::AESDecrypt(Files().Read(PathOf(record)).value(), Params::PasswordKey);
+    return EncryptTools::AESDecrypt(Found(Files().Read(PathOf(record))), Params::PasswordKey);
   }
   static void SaveBoth(int value) {
     for (const char* record : {"Shop", "Hero"}) {
@@ -195,7 +196,7 @@ TEST_F(RecordsTest, WhatWasSavedWithoutAUserNeverReplacesAUsersFile) {
 
 TEST_F(RecordsTest, ADamagedFileReadsAsEmptyAndIsKept) {
   SaveBoth(1);
-  const std::string sound = Files().Read(PathOf("Shop")).value();
+  const std::string sound = Found(Files().Read(PathOf("Shop")));
   const List<std::string> damaged = {"",
                                      sound.substr(0, 21),
                                      sound.substr(0, 64),

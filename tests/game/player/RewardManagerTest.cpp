@@ -188,7 +188,9 @@ TEST_F(RewardManagerTest, EveryPlacementPaysWhatItIsWorth) {
 
   for (const auto& [type, window, place, least, most] : placements) {
     SCOPED_TRACE(NameOf(type));
-    const auto stored = [&] { return place.empty() ? 0 : TryParseInt(Do("get " + place).Text()).value_or(0); };
+    const auto stored = [&, &key = place] {
+      return key.empty() ? 0 : TryParseInt(Do("get " + key).Text()).value_or(0);
+    };
     const int before = stored();
     EXPECT_TRUE(ADManager::Instance().ShowRewardVideoAD(type));
     driver.RunFrames(3);
