@@ -84,7 +84,7 @@ Json Driver::Answer(const std::string& line) {
 void Driver::RunFrame() {
   const auto start = RealClock::now();
   options.clock += 1.0 / Time::TargetFrameRate();
-  runtime->Frame(FrameSeconds());
+  GetRuntime().Frame(FrameSeconds());
   const float logic = MillisecondsSince(start);
   if (!drawsEveryFrame || HasQuit()) return stats.Add(logic, logic, 0);
   GetRenderer().DrawFrame();
@@ -117,7 +117,12 @@ void Driver::Restart(Ending ending) {
 }
 
 void Driver::Quit() {
-  if (!HasQuit()) runtime->Quit();
+  if (!HasQuit()) GetRuntime().Quit();
+}
+
+Runtime& Driver::GetRuntime() {
+  if (!runtime) Fail("The game is not running");
+  return *runtime;
 }
 
 List<std::string> Driver::TakeErrors() {

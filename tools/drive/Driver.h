@@ -42,7 +42,7 @@ class Driver {
   List<std::string> TakeErrors();
 
   const Options& GetOptions() const { return options; }
-  Runtime& GetRuntime() { return *runtime; }
+  Runtime& GetRuntime();
   void MoveClock(double seconds) { options.clock += seconds; }
   /// Opens the GL context when it is first needed.
   Renderer& GetRenderer();

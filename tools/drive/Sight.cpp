@@ -57,7 +57,7 @@ std::optional<Vec2> Sighting::TapPoint() const {
   if (!HasArea(uncut) || !Input::IsEnabled()) return {};
   for (const float y : kTriedShares) {
     for (const float x : kTriedShares) {
-      const Vec2 point = uncut.min + uncut.Size() * Vec2(x, y);
+      Vec2 point = uncut.min + uncut.Size() * Vec2(x, y);
       if (GetsThrough(point, node)) return point;
     }
   }

@@ -14,7 +14,8 @@ int Obey(drive::Driver& driver) {
     if (Trim(line).empty()) continue;
     const Json answer = driver.Answer(EncodeUtf8(DecodeUtf8(line)));
     if (!answer["ok"].AsBool()) status = kCommandFailed;
-    std::cout << answer.Dump() << std::endl;
+    // Whoever drives the game reads each answer before it sends the next command.
+    std::cout << answer.Dump() << '\n' << std::flush;
   }
   driver.Quit();
   return status;

@@ -59,8 +59,9 @@ Prefab AsPrefab(const std::string& path) {
   const auto written = Element::Load(path);
   if (!written) Fail("there is no such layout");
   if (written->tag != "Scene") return Prefab::Load(path);
-  return Prefab::FromText(
-      Replace(Replace(*Resources::ReadFile(path + ".xml"), "<Scene", "<Node"), "</Scene>", "</Node>"));
+  const auto text = Resources::ReadFile(path + ".xml");
+  if (!text) Fail("the scene can't be read");
+  return Prefab::FromText(Replace(Replace(*text, "<Scene", "<Node"), "</Scene>", "</Node>"));
 }
 
 template <class... Kinds>
@@ -132,7 +133,7 @@ class Studio {
     const std::string title = Str(name, ": ", SubjectModel().mesh.TriangleCount(), " triangles");
     std::cout << title << '\n';
     Shot shot = Framing(0.95F);
-    shot.pixels = Vec2(kSheetWidth / 5);
+    shot.pixels = Vec2(kSheetWidth / 5.0F);
     Take(shot, 0, 8, title);
     Take(shot, 40, kBattlePitch, "");
     Take(shot, -90, 8, "");
@@ -183,7 +184,7 @@ class Studio {
   void ShowScene(const List<float>& numbers) {
     const Vec3 target = numbers.HasIndex(2) ? Vec3(numbers[1], 0, numbers[2]) : Vec3(0);
     runtime.Frame(kLongestStep);
-    Take({.pixels = Vec2(kSheetWidth / 2), .target = target, .viewSize = numbers[0]}, 180, kBattlePitch, name);
+    Take({.pixels = Vec2(kSheetWidth / 2.0F), .target = target, .viewSize = numbers[0]}, 180, kBattlePitch, name);
   }
 
   /// At a yaw of 0 the subject faces the camera. The subject turns, so that the sun stays where it is in the game.

@@ -18,7 +18,7 @@ void FillBoards() {
   for (const auto& [type, figure] : {std::pair{RankType::LevelRank, "starNum"},
                                      {RankType::SoarRank, "generalFighting"},
                                      {RankType::GeneralRank, "heroTotalLevel"}}) {
-    std::ranges::stable_sort(rows, std::greater(), [figure](const Json& row) { return row[figure].AsDouble(); });
+    std::ranges::stable_sort(rows, std::greater(), [key = figure](const Json& row) { return row[key].AsDouble(); });
     for (int index = 0; index < rows.Count(); ++index) rows[index].Set("rank", index + 1);
     RankManager::Instance().ReceiveRankData(type, rows);
   }
