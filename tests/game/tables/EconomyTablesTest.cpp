@@ -9,6 +9,7 @@
 #include "game/tables/MatchTables.h"
 #include "game/tables/PlayerTables.h"
 #include "game/tables/ShopTables.h"
+#include "game/tables/TableChecks.h"
 #include "game/tables/TaskTables.h"
 #include "support/EngineTest.h"
 
@@ -18,35 +19,10 @@ namespace {
 using namespace testing;
 using testing::Contains;
 
-constexpr int kItem = 0, kEquipment = 1, kHero = 2;
-constexpr int kLastRosterHero = 15;
-
 class EconomyTables : public EngineTest {};
 
-int NumberOf(const std::string& key) { return ParseInt(key.substr(1)); }
 int UnlockLevel(MenuKey function) { return DataMenu::Row(function).Int(MenuType::UnLockLevel); }
 auto IsPlayerLevel() { return AllOf(Ge(1), Le(DataConfigLevelG::RowCount())); }
-
-template <class Table>
-List<int> ColumnOf(auto column) {
-  List<int> numbers;
-  for (const auto& row : Table::Rows()) numbers.push_back(row.Int(column));
-  return numbers;
-}
-
-MATCHER(RisesFromAboveZero, "") {
-  return arg.front() > 0 && std::ranges::adjacent_find(arg, std::greater_equal()) == arg.end();
-}
-
-bool IsObtainable(const std::string& key, int kind) {
-  if (kind == kEquipment) return DataEquipLevel::HasRow(key);
-  if (kind == kHero) return DataHeroConfig::HasRow(key) && NumberOf(key) <= kLastRosterHero;
-  return kind == kItem && DataItem::HasRow(key);
-}
-
-void ExpectReward(const std::string& key, int kind, int count) {
-  EXPECT_TRUE(IsObtainable(key, kind) && count > 0) << count << " of " << key << ", kind " << kind;
-}
 
 /// The three cells hold one reward, or parallel lists of them.
 template <class Column>
@@ -66,17 +42,6 @@ void ExpectRewardsInEveryRow(Column keys, Column counts, Column kinds = Column::
 List<DataShopItem::RowType> Products(ShopItemKey first, ShopItemKey last) {
   const auto rows = DataShopItem::Rows();
   return {rows.begin() + ValueOf(first), rows.begin() + ValueOf(last) + 1};
-}
-
-/// The total weight of each quality in one column of an odds table.
-template <class Odds>
-std::map<int, int> PoolWeights(const char* column, auto qualityOf) {
-  std::map<int, int> pools;
-  for (const auto& row : Odds::Rows()) {
-    EXPECT_GE(ParseInt(row[column]), 0) << row.Key();
-    pools[qualityOf(row)] += ParseInt(row[column]);
-  }
-  return pools;
 }
 
 TEST_F(EconomyTables, EveryRewardIsSomethingThePlayerCanOwn) {
@@ -182,85 +147,6 @@ TEST_F(EconomyTables, RechargeTasksCanBeMetAndPaid) {
   EXPECT_THAT(ColumnOf<DataRechargeTotal>(RechargeTotalType::Amount), RisesFromAboveZero());
   for (const auto& milestone : DataRechargeTotal::Rows()) {
     EXPECT_NE(ParseEnum<TitleKey>(milestone[RechargeTotalType::TitleID]), TitleKey::A6);
-  }
-}
-
-TEST_F(EconomyTables, EveryWeightColumnServesEveryDrawAtThePostedOdds) {
-  const auto heroQuality = [](const auto& row) {
-    ExpectReward(row["HeroID"], kHero, ParseInt(row["Count"]));
-    return DataHeroConfig::Row(row["HeroID"]).Int(HeroConfigType::Quality);
-  };
-  const auto equipmentQuality = [](const auto& row) {
-    ExpectReward(row["EquipID"], kEquipment, ParseInt(row["Count"]));
-    return DataConfigEquip::Row(row["EquipID"]).Int(ConfigEquipType::Quality);
-  };
-  for (const std::string column : {"Weight1", "Weight2", "Weight3", "Weight4", "WeightPay"}) {
-    SCOPED_TRACE(column);
-    EXPECT_THAT(PoolWeights<DataEquipProbability>(column.c_str(), equipmentQuality),
-                ElementsAre(Pair(0, Gt(0)), Key(1), Pair(2, Gt(0)), Pair(3, Gt(0))));
-    auto heroes = PoolWeights<DataHeroProbability>(column.c_str(), heroQuality);
-    EXPECT_NEAR(100.0 * heroes[2] / (heroes[2] + heroes[3]), 60, 0.1);
-    if (column != "WeightPay") EXPECT_NEAR(100.0 * heroes[1] / (heroes[1] + heroes[2]), 70, 0.1);
-  }
-}
-
-TEST_F(EconomyTables, ScriptedDrawsNameOddsRowsAndTheFirstBagBringsASecondHero) {
-  using enum ChestProbabilityType;
-  for (const auto& draw : DataChestProbability::Rows()) {
-    EXPECT_TRUE(draw[EquipProbabilityID] == "0" || DataEquipProbability::HasRow(draw[EquipProbabilityID]));
-    EXPECT_TRUE(draw[HeroProbabilityID] == "0" || DataHeroProbability::HasRow(draw[HeroProbabilityID]));
-  }
-  const auto firstCard = DataHeroProbability::Row(DataChestProbability::Row("CardA_1")[HeroProbabilityID]);
-  EXPECT_NE(firstCard[HeroProbabilityType::HeroID], "A5");
-
-  int matches = 0;
-  for (const auto& milestone : DataZhanHun::Rows()) {
-    matches += milestone.Int(ZhanHunType::District);
-    if (milestone[ZhanHunType::RewardId] == "A1004") break;
-  }
-  EXPECT_LE(matches, 10);
-}
-
-TEST_F(EconomyTables, EveryLevelChestDealsEquipmentAndCoins) {
-  using enum ConfigBoxType;
-  std::set<std::pair<int, int>> cards;
-  for (const auto& row : DataConfigBox::Rows()) {
-    cards.emplace(row.Int(BoxType), row.Int(RewardType));
-    if (row.Int(RewardType) != 1) continue;
-    EXPECT_THAT(row.Int(ItemID), AllOf(Ge(1), Le(4)));
-    EXPECT_GE(row.Int(Weight), 2);
-    EXPECT_THAT(row.Ints(QualityWeight), SizeIs(3));
-  }
-  for (int chest = 0; chest < 3; ++chest) EXPECT_THAT(cards, IsSupersetOf({Pair(chest, 1), Pair(chest, 2)}));
-  for (const auto& pair : DataConfigBox::Row(21).Items(QualityWeight)) EXPECT_THAT(SplitInts(pair, '#'), SizeIs(2));
-}
-
-TEST_F(EconomyTables, BagsAndWheelsAlwaysHaveAResult) {
-  std::map<int, int> bagWeights;
-  for (const auto& card : DataConfigCardBag::Rows()) {
-    bagWeights[card.Int(ConfigCardBagType::CardType)] += card.Int(ConfigCardBagType::Weight);
-    EXPECT_THAT(card.Int(ConfigCardBagType::Quality), AllOf(Ge(card.Int(ConfigCardBagType::RewardType)), Le(3)));
-  }
-  EXPECT_THAT(bagWeights, ElementsAre(Pair(0, Gt(0)), Pair(1, Gt(0))));
-  EXPECT_THAT(ColumnOf<DataGodHeroLottery>(GodHeroLotteryType::Weight), Each(Gt(0)));
-
-  // While hero slots are barred the wheel draws again, and it never lands on the slot behind the pointer.
-  std::map<char, int> plainSlots;
-  for (const auto& slot : DataActivityLuckyDraw::Rows()) {
-    plainSlots[slot.Key()[0]] += slot.Int(ActivityLuckyDrawType::RewardType) != kHero;
-  }
-  for (const char week : {'A', 'C', 'E'}) EXPECT_GE(plainSlots[week], 2) << week;
-}
-
-TEST_F(EconomyTables, TheWellPaysWhatItShowsAndLanternsAreItems) {
-  using enum ActivityWishingType;
-  for (const auto& wish : DataActivityWishing::Rows()) {
-    EXPECT_EQ(wish[DisPlayNum], wish[RealityNum]);
-    EXPECT_THAT(wish.Ints(RealityNum), AllOf(SizeIs(2), RisesFromAboveZero(), Each(Gt(wish.Int(ConsumeNum)))));
-  }
-  for (const auto& offer : DataActivityKongming::Rows()) {
-    ExpectReward(offer[ActivityKongmingType::ItemId], kItem, offer.Int(ActivityKongmingType::ItemNum));
-    EXPECT_GT(offer.Int(ActivityKongmingType::LimitCount), 0);
   }
 }
 
