@@ -11,6 +11,7 @@ class PoolObject : public Component {
  public:
   void Bind(Binder& bind) override;
 
+  // NOLINTNEXTLINE(bugprone-virtual-near-miss): not `OnCreated`; the pool calls this once, for a copy that it makes.
   virtual void OnCreate() {}
   virtual void OnFetch() {}
   virtual void OnRecycle() {}
