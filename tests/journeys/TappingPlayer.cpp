@@ -93,7 +93,9 @@ void TappingPlayer::AnswerAllBut(const std::string& kept) {
     Do("wait 0.5");
     std::optional<Sighting> answer;
     for (const auto& window : UIManager::OpenWindows()) {
-      if (window->UIName() != kept && (answer = AnswerTo(*window))) break;
+      if (window->UIName() == kept) continue;
+      answer = AnswerTo(*window);
+      if (answer) break;
     }
     if (!answer) return;
     pressed.insert(answer->Handler());
