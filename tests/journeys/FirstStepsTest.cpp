@@ -1,5 +1,7 @@
 // A new player's way through the guides and the first matches.
 
+#include "drive/Sight.h"
+#include "engine/ui/Screen.h"
 #include "game/battle/skills/SkillBtn.h"
 #include "game/battle/skills/SkillManager.h"
 #include "game/battle/teams/PlayerManager.h"
@@ -20,6 +22,9 @@ using testing::HasSubstr;
 
 class FirstSteps : public GameTest {
  protected:
+  FirstSteps() = default;
+  explicit FirstSteps(drive::Options options) : GameTest(std::move(options)) {}
+
   void AwaitLobby() {
     Do("until scene LevelScene 30");
     Do("wait 3");
@@ -188,6 +193,30 @@ TEST_F(FirstSteps, TheSkillGuideWaitsForAMatchWithASkillButton) {
   Do("tap SkillBtn.OnClickUseSkill");
   EXPECT_FALSE(guide->isGuiding);
   EXPECT_TRUE(saved::SkillButtonGuided().Get());
+}
+
+/// A phone taller than the screen that the guide's steps were placed for.
+class FirstStepsOnATallPhone : public FirstSteps {
+ protected:
+  FirstStepsOnATallPhone() : FirstSteps({.size = {720, 1600}}) {}
+};
+
+TEST_F(FirstStepsOnATallPhone, TheAdvisorLeavesEachLitFollowerButtonAndItsArrowInSight) {
+  AwaitLobby();
+  PlayMatch();
+  const Node& cover = *LevelSceneGuid::Instance->GetNode().Find("guideCover");
+  Do("tap settingBtn/button");
+  for (const int row : {0, 1}) {
+    Do("wait 1");
+    const Ref<Node> control = drive::FindControls("UpSoldierBox.OnClickUpLevelByCoin").at(row).node;
+    for (const char* part : {"speech/Image", "speech/advisor"}) {
+      for (const Ref<Node>& kept : {control, cover.Find("guideArrow/tip")}) {
+        EXPECT_FALSE(ScreenRect(cover.Find(part)).Overlaps(ScreenRect(kept)))
+            << part << " covers " << kept->Name() << " of row " << row;
+      }
+    }
+    Do(Str("tap UpSoldierBox.OnClickUpLevelByCoin ", row));
+  }
 }
 
 }  // namespace
