@@ -6,6 +6,7 @@
 #include "game/battle/skills/SkillManager.h"
 #include "game/battle/teams/PlayerManager.h"
 #include "game/battle/units/Character.h"
+#include "game/heroes/followers/UpSoldierBox.h"
 #include "game/lobby/Ladder.h"
 #include "game/lobby/guide/GameSceneGuid.h"
 #include "game/lobby/guide/LevelSceneGuid.h"
@@ -201,16 +202,21 @@ class FirstStepsOnATallPhone : public FirstSteps {
   FirstStepsOnATallPhone() : FirstSteps({.size = {720, 1600}}) {}
 };
 
-TEST_F(FirstStepsOnATallPhone, TheAdvisorLeavesEachLitFollowerButtonAndItsArrowInSight) {
+TEST_F(FirstStepsOnATallPhone, TheAdvisorLeavesEachLitFollowerButtonItsArrowAndTheFollowersNameInSight) {
   AwaitLobby();
   PlayMatch();
   const Node& cover = *LevelSceneGuid::Instance->GetNode().Find("guideCover");
   Do("tap settingBtn/button");
-  for (const int row : {0, 1}) {
+  for (const auto& [row, follower] : {std::pair{0, "长矛兵"}, {1, "弓箭手"}}) {
     Do("wait 1");
     const Ref<Node> control = drive::FindControls("UpSoldierBox.OnClickUpLevelByCoin").at(row).node;
+    const auto texts = control->GetInParent<UpSoldierBox>()->GetNode().GetAllInChildren<Text>();
+    const auto title =
+        std::ranges::find_if(texts, [&](const auto& text) { return text->GetText().ends_with(follower); });
+    ASSERT_NE(title, texts.end());
+    const Ref<Node> name = &(*title)->GetNode();
     for (const char* part : {"speech/Image", "speech/advisor"}) {
-      for (const Ref<Node>& kept : {control, cover.Find("guideArrow/tip")}) {
+      for (const Ref<Node>& kept : {control, name, cover.Find("guideArrow/tip")}) {
         EXPECT_FALSE(ScreenRect(cover.Find(part)).Overlaps(ScreenRect(kept)))
             << part << " covers " << kept->Name() << " of row " << row;
       }

@@ -216,6 +216,7 @@ void LevelSceneGuid::Highlight(const Ref<GuidMask>& light) {
 
 void LevelSceneGuid::HideHighlight() {
   if (lit) std::exchange(lit, nullptr)->HideMask();
+  targetRow = nullptr;
 }
 
 void LevelSceneGuid::HighlightFollowerRow(int index) {
@@ -223,6 +224,8 @@ void LevelSceneGuid::HighlightFollowerRow(int index) {
   if (!row) return;
   Highlight(row->guidMask);
   eventPermeate->target = &*AnyNode(row->upCoinBtn);
+  // The words name the follower, whom the player should see beside them.
+  targetRow = &row->GetNode();
 }
 
 void LevelSceneGuid::Say(const std::string& text, float y) {
@@ -259,6 +262,7 @@ void LevelSceneGuid::KeepSpeechClear() {
   const float screenHeight = GetDevice().screenSize.y;
   const Rect speech = SpeechOnScreen(speechY);
   List<Ref<Node>> keptInSight{eventPermeate->target};
+  if (targetRow && targetRow->IsActiveInHierarchy()) keptInSight.push_back(targetRow);
   if (arrow->IsActive() || arrowDelay.IsRunning()) keptInSight.push_back(arrow->Find("tip"));
   const Rect keepOut = Bounds(keptInSight);
   float shift = 0;

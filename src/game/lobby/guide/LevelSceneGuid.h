@@ -89,6 +89,8 @@ class LevelSceneGuid final : public Component {
   /// Set once the numbered guide has run in this visit.
   std::optional<int> numberedStep;
   Ref<GuidMask> lit;
+  /// The follower row of a lit level-up button.
+  Ref<Node> targetRow;
   Vec2 arrowOffset{0};
   bool arrowIsBelow = false;
   /// Where the step wants the advisor, before he steps off the lit control.
