@@ -1,9 +1,12 @@
 // A new player's way through the guides and the first matches.
 
+#include "drive/Sight.h"
+#include "engine/ui/Screen.h"
 #include "game/battle/skills/SkillBtn.h"
 #include "game/battle/skills/SkillManager.h"
 #include "game/battle/teams/PlayerManager.h"
 #include "game/battle/units/Character.h"
+#include "game/heroes/followers/UpSoldierBox.h"
 #include "game/lobby/Ladder.h"
 #include "game/lobby/guide/GameSceneGuid.h"
 #include "game/lobby/guide/LevelSceneGuid.h"
@@ -20,6 +23,9 @@ using testing::HasSubstr;
 
 class FirstSteps : public GameTest {
  protected:
+  FirstSteps() = default;
+  explicit FirstSteps(drive::Options options) : GameTest(std::move(options)) {}
+
   void AwaitLobby() {
     Do("until scene LevelScene 30");
     Do("wait 3");
@@ -188,6 +194,35 @@ TEST_F(FirstSteps, TheSkillGuideWaitsForAMatchWithASkillButton) {
   Do("tap SkillBtn.OnClickUseSkill");
   EXPECT_FALSE(guide->isGuiding);
   EXPECT_TRUE(saved::SkillButtonGuided().Get());
+}
+
+/// A phone taller than the screen that the guide's steps were placed for.
+class FirstStepsOnATallPhone : public FirstSteps {
+ protected:
+  FirstStepsOnATallPhone() : FirstSteps({.size = {720, 1600}}) {}
+};
+
+TEST_F(FirstStepsOnATallPhone, TheAdvisorLeavesEachLitFollowerButtonItsArrowAndTheFollowersNameInSight) {
+  AwaitLobby();
+  PlayMatch();
+  const Node& cover = *LevelSceneGuid::Instance->GetNode().Find("guideCover");
+  Do("tap settingBtn/button");
+  for (const auto& [row, follower] : {std::pair{0, "长矛兵"}, {1, "弓箭手"}}) {
+    Do("wait 1");
+    const Ref<Node> control = drive::FindControls("UpSoldierBox.OnClickUpLevelByCoin").at(row).node;
+    const auto texts = control->GetInParent<UpSoldierBox>()->GetNode().GetAllInChildren<Text>();
+    const auto title =
+        std::ranges::find_if(texts, [&](const auto& text) { return text->GetText().ends_with(follower); });
+    ASSERT_NE(title, texts.end());
+    const Ref<Node> name = &(*title)->GetNode();
+    for (const char* part : {"speech/Image", "speech/advisor"}) {
+      for (const Ref<Node>& kept : {control, name, cover.Find("guideArrow/tip")}) {
+        EXPECT_FALSE(ScreenRect(cover.Find(part)).Overlaps(ScreenRect(kept)))
+            << part << " covers " << kept->Name() << " of row " << row;
+      }
+    }
+    Do(Str("tap UpSoldierBox.OnClickUpLevelByCoin ", row));
+  }
 }
 
 }  // namespace

@@ -21,8 +21,19 @@ constexpr float kAbove = 0, kBelow = 180, kRightOf = -90;
 constexpr float kDefenceSeconds = 3, kHeroSkillSeconds = 5;
 /// Long enough for a page to slide into view.
 constexpr float kPatienceSeconds = 1.5F;
+/// Between the advisor and what he must leave in sight, in pixels; the arrow bobs by about as much.
+constexpr float kSpeechGap = 24;
 
 const Saved<bool> kLevelRewardGuided{"Guid", "isGuidLevelReward"};
+
+Rect Bounds(const List<Ref<Node>>& nodes) {
+  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const auto& node : nodes) {
+    const Rect each = ScreenRect(node);
+    bounds = {glm::min(bounds.min, each.min), glm::max(bounds.max, each.max)};
+  }
+  return bounds;
+}
 
 bool IsUsable(const Ref<Node>& control) {
   if (!control || !control->IsActiveInHierarchy()) return false;
@@ -50,6 +61,7 @@ void LevelSceneGuid::OnCreated() {
 void LevelSceneGuid::OnFrame() {
   if (gameMask->IsActive()) DropIfTrapped();
   if (gameMask->IsActive()) numberedStep ? PlaceNumberedArrow() : PlaceArrow();
+  if (gameMask->IsActive()) KeepSpeechClear();
 }
 
 void LevelSceneGuid::GameGuidFighting2() {
@@ -204,6 +216,7 @@ void LevelSceneGuid::Highlight(const Ref<GuidMask>& light) {
 
 void LevelSceneGuid::HideHighlight() {
   if (lit) std::exchange(lit, nullptr)->HideMask();
+  targetRow = nullptr;
 }
 
 void LevelSceneGuid::HighlightFollowerRow(int index) {
@@ -211,9 +224,12 @@ void LevelSceneGuid::HighlightFollowerRow(int index) {
   if (!row) return;
   Highlight(row->guidMask);
   eventPermeate->target = &*AnyNode(row->upCoinBtn);
+  // The words name the follower, whom the player should see beside them.
+  targetRow = &row->GetNode();
 }
 
 void LevelSceneGuid::Say(const std::string& text, float y) {
+  speechY = y;
   dialogueObj->SetLocalPosition({0, y, 0});
   dialogueObj->SetActive(true);
   dialogueText->SetText(text);
@@ -226,6 +242,7 @@ void LevelSceneGuid::SayAndReport(int id, const std::string& text, float y) {
 
 void LevelSceneGuid::PointAt(Vec2 offset, float degrees, float delay) {
   arrowOffset = offset;
+  arrowIsBelow = degrees == kBelow;
   arrow->SetLocalEuler({0, 0, degrees});
   PlaceArrow();
   if (delay <= 0) return arrow->SetActive(true);
@@ -236,6 +253,39 @@ void LevelSceneGuid::PlaceArrow() {
   if (!eventPermeate->target) return;
   const Vec2 centre = ScreenToLocal(gameMask, ScreenRect(eventPermeate->target).Center());
   arrow->SetLocalPosition(Vec3(centre + arrowOffset, 0));
+}
+
+/// The steps place the advisor for a screen of the designed height; on another, or over a list that has moved, he
+/// would stand on the lit control or its arrow. He then steps past the arrow, or to the control's other side.
+void LevelSceneGuid::KeepSpeechClear() {
+  if (!dialogueObj->IsActive() || !eventPermeate->target) return;
+  const float screenHeight = GetDevice().screenSize.y;
+  const Rect speech = SpeechOnScreen(speechY);
+  List<Ref<Node>> keptInSight{eventPermeate->target};
+  if (targetRow && targetRow->IsActiveInHierarchy()) keptInSight.push_back(targetRow);
+  if (arrow->IsActive() || arrowDelay.IsRunning()) keptInSight.push_back(arrow->Find("tip"));
+  const Rect keepOut = Bounds(keptInSight);
+  float shift = 0;
+  if (speech.Overlaps(keepOut)) {
+    const float down = keepOut.min.y - kSpeechGap - speech.max.y, up = keepOut.max.y + kSpeechGap - speech.min.y;
+    const bool fitsBelow = speech.min.y + down >= 0, fitsAbove = speech.max.y + up <= screenHeight;
+    shift = (arrowIsBelow ? fitsBelow || !fitsAbove : !fitsAbove && fitsBelow) ? down : up;
+  }
+  dialogueObj->SetLocalPosition({0, speechY + shift * gameMask->Size().y / screenHeight, 0});
+}
+
+/// The pixels that the advisor and his words would span at that height, worked out from the layout, as he may stand
+/// elsewhere now. Screen pixels count upwards, and the guide covers the screen with its origin in the middle.
+Rect LevelSceneGuid::SpeechOnScreen(float y) const {
+  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+  for (const auto& part : dialogueObj->Children()) {
+    low = std::min(low, part->LocalPosition().y + part->LocalRect().min.y);
+    high = std::max(high, part->LocalPosition().y + part->LocalRect().max.y);
+  }
+  const float screenHeight = GetDevice().screenSize.y, pixelsPerUnit = screenHeight / gameMask->Size().y;
+  const Rect laid = ScreenRect(dialogueObj);
+  return {{laid.min.x, screenHeight / 2 + (y + low) * pixelsPerUnit},
+          {laid.max.x, screenHeight / 2 + (y + high) * pixelsPerUnit}};
 }
 
 /// A control that can't be pressed would leave the player with no way on.

@@ -72,6 +72,8 @@ class LevelSceneGuid final : public Component {
   void SayAndReport(int id, const std::string& text, float y);
   void PointAt(Vec2 offset, float degrees, float delay = 0);
   void PlaceArrow();
+  void KeepSpeechClear();
+  Rect SpeechOnScreen(float y) const;
   void PlaceNumberedArrow();
   void DropIfTrapped();
   void HideMask();
@@ -87,7 +89,12 @@ class LevelSceneGuid final : public Component {
   /// Set once the numbered guide has run in this visit.
   std::optional<int> numberedStep;
   Ref<GuidMask> lit;
+  /// The follower row of a lit level-up button.
+  Ref<Node> targetRow;
   Vec2 arrowOffset{0};
+  bool arrowIsBelow = false;
+  /// Where the step wants the advisor, before he steps off the lit control.
+  float speechY = 0;
   RoutineHandle arrowDelay;
   float screenScale = 1;
   float secondsOutOfReach = 0;
