@@ -22,14 +22,17 @@ void PrintFigure(const std::string& what, double measured, const std::string& un
   std::printf("  %-34s %9.2f %-6s", what.c_str(), measured, unit.c_str());
 }
 
-void PrintLoad() {
+/// Over the last minute; other programs' load makes every figure worse.
+double Load() {
   double load = 0;
-  if (getloadavg(&load, 1) == 1) std::printf("Load %.1f on %u cores\n", load, std::thread::hardware_concurrency());
+  return getloadavg(&load, 1) == 1 ? load : 0;
 }
+
+void PrintLoad() { std::printf("Load %.1f on %u cores\n", Load(), std::thread::hardware_concurrency()); }
 
 /// False when the case fails or misses a budget.
 bool Run(const std::string& name, const std::string& screenshots) {
-  std::printf("%s\n", name.c_str());
+  std::printf("%s (load %.1f)\n", name.c_str(), Load());
   Report report;
   if (!screenshots.empty()) report.screenshot = Str(screenshots, "/", name, ".png");
   Guard("", [&] { Cases().at(name)(report); });
