@@ -24,7 +24,11 @@ namespace {
 constexpr double kColdBudget = 300, kRebuildBudget = 10;
 
 /// The assets lie at the top of the sources.
-fs::path SourceFolder() { return fs::path(FindAssetFolder()).parent_path(); }
+fs::path SourceFolder() {
+  const fs::path sources = fs::path(FindAssetFolder()).parent_path();
+  if (!fs::is_regular_file(sources / "CMakePresets.json")) Fail("There are no sources beside " + FindAssetFolder());
+  return sources;
+}
 
 /// The build's own setting, else one job a core.
 int Jobs() {
