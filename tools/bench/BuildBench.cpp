@@ -37,7 +37,7 @@ int Jobs() {
   return jobs > 0 ? jobs : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 }
 
-/// The largest, so that the budget holds for any other.
+/// The largest, which stands for the slower ones to compile.
 fs::path LargestGameFile(const fs::path& sources) {
   fs::path largest;
   std::uintmax_t most = 0;
