@@ -56,6 +56,8 @@ void MeasureDrawn(bench::Report& report, const std::string& mode) {
   report.Note("drawn frame, mean", stats["frameMs"]["mean"].AsDouble(), "ms");
   report.AtMost("drawn frame, 99 %", stats["frameMs"]["p99"].AsDouble(), kFrameBudget, "ms");
   report.AtMost("draw calls", stats["drawCalls"].AsDouble(), kDrawCallBudget, "");
+  // The fifty matches are not drawn, as that would take hours; this is what drawing adds.
+  report.AtMost("memory at the end", stats["rssMb"].AsDouble(), kMemoryBudget, "MB");
   if (!report.screenshot.empty()) driver.Do("shot " + report.screenshot);
 }
 

@@ -1,8 +1,13 @@
 // Measures the game against its budgets: bench [--screenshots FOLDER] [PREFIX...]
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "Bench.h"
@@ -22,20 +27,42 @@ void PrintFigure(const std::string& what, double measured, const std::string& un
   std::printf("  %-34s %9.2f %-6s", what.c_str(), measured, unit.c_str());
 }
 
-void PrintLoad() {
+/// Over the last minute; other programs' load makes every figure worse.
+double Load() {
   double load = 0;
-  if (getloadavg(&load, 1) == 1) std::printf("Load %.1f on %u cores\n", load, std::thread::hardware_concurrency());
+  return getloadavg(&load, 1) == 1 ? load : 0;
 }
 
+void PrintLoad() { std::printf("Load %.1f on %u cores\n", Load(), std::thread::hardware_concurrency()); }
+
 /// False when the case fails or misses a budget.
-bool Run(const std::string& name, const std::string& screenshots) {
-  std::printf("%s\n", name.c_str());
+bool RunHere(const std::string& name, const std::string& screenshots) {
   Report report;
   if (!screenshots.empty()) report.screenshot = Str(screenshots, "/", name, ".png");
   Guard("", [&] { Cases().at(name)(report); });
   const auto faults = Faults::Take();
   for (const std::string& fault : faults) std::printf("  FAILED: %s\n", fault.c_str());
   return faults.empty() && report.missed == 0;
+}
+
+/// Each case has a process of its own, so that none is measured with what an earlier one left in memory.
+bool Run(const std::string& name, const std::string& screenshots) {
+  std::printf("%s (load %.1f)\n", name.c_str(), Load());
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child < 0) {
+    std::printf("  FAILED: no process for it: %s\n", std::strerror(errno));
+    return false;
+  }
+  if (child == 0) {
+    const bool isMet = RunHere(name, screenshots);
+    std::fflush(stdout);
+    std::_Exit(isMet ? 0 : 1);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
+  if (WIFSIGNALED(status)) std::printf("  FAILED: ended by signal %d\n", WTERMSIG(status));
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -71,6 +98,8 @@ bool Register(std::string name, std::function<void(Report&)> run) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  // A long run is followed line by line, also through a pipe or into a file.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   List<std::string> prefixes(argv + 1, argv + argc);
   std::string screenshots;
   if (prefixes.Count() >= 2 && prefixes[0] == "--screenshots") {

@@ -7,8 +7,11 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/Error.h"
@@ -43,6 +46,25 @@ FontFile Locate(FcConfig* config, const std::string& style) {
   return {reinterpret_cast<const char*>(path), faceIndex};
 }
 
+/// The typeface file opened once, for one thread at a time.
+struct OpenFace {
+  /// Reads the file where `mapped` has it in memory, so that the copies share its pages.
+  explicit OpenFace(const FontFile& file, const OpenFace* mapped = nullptr) {
+    FT_Library started = nullptr;
+    FT_Init_FreeType(&started);
+    library.reset(started);
+    const FT_Stream stream = mapped != nullptr ? mapped->face->stream : nullptr;
+    const bool failed =
+        stream != nullptr && stream->base != nullptr
+            ? FT_New_Memory_Face(started, stream->base, static_cast<FT_Long>(stream->size), file.faceIndex, &face) != 0
+            : FT_New_Face(started, file.path.c_str(), file.faceIndex, &face) != 0;
+    if (failed) Fail("Can't read the font " + file.path);
+  }
+
+  Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+  FT_Face face = nullptr;
+};
+
 /// One weight of the typeface.
 class Face {
  public:
@@ -52,21 +74,16 @@ class Face {
     Rect ink;
   };
 
-  explicit Face(const FontFile& file) {
-    FT_Library started = nullptr;
-    FT_Init_FreeType(&started);
-    library.reset(started);
-    if (FT_New_Face(started, file.path.c_str(), file.faceIndex, &face) != 0) Fail("Can't read the font " + file.path);
-  }
+  explicit Face(FontFile location) : file(std::move(location)), measuring(file) {}
 
-  unsigned IndexOf(char32_t character) const { return FT_Get_Char_Index(face, character); }
+  unsigned IndexOf(char32_t character) const { return FT_Get_Char_Index(measuring.face, character); }
 
   Metrics Measure(unsigned index) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(measuringMutex);
     const auto [place, isNew] = metrics.try_emplace(index);
-    if (isNew && FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) == 0) {
-      const FT_Glyph_Metrics& units = face->glyph->metrics;
-      const float em = face->units_per_EM;
+    if (isNew && FT_Load_Glyph(measuring.face, index, FT_LOAD_NO_SCALE) == 0) {
+      const FT_Glyph_Metrics& units = measuring.face->glyph->metrics;
+      const float em = measuring.face->units_per_EM;
       const Vec2 corner = Vec2(units.horiBearingX, units.horiBearingY - units.height) / em;
       place->second = {static_cast<float>(units.horiAdvance) / em,
                        {corner, corner + Vec2(units.width, units.height) / em}};
@@ -76,7 +93,10 @@ class Face {
 
   /// Hinted along y only, which keeps strokes crisp and advances true.
   Shape Load(unsigned index, float emPixels) {
-    const std::scoped_lock lock(mutex);
+    Loader& loader = FreeLoader();
+    const std::unique_lock lock(loader.mutex, std::adopt_lock);
+    if (!loader.opened) loader.opened.emplace(file, &measuring);
+    const FT_Face face = loader.opened->face;
     FT_Glyph copy = nullptr;
     const bool failed = FT_Set_Char_Size(face, 0, RoundToInt(emPixels * kSubpixels), 0, 0) != 0 ||
                         FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
@@ -86,10 +106,31 @@ class Face {
   }
 
  private:
-  Owned<FT_LibraryRec_, FT_Done_FreeType> library;
-  FT_Face face = nullptr;
-  std::mutex mutex;
+  /// Loading a glyph of this typeface takes long enough that one copy of the file made the threads of a new window
+  /// wait for each other. A copy is opened when it is first needed.
+  struct Loader {
+    std::mutex mutex;
+    std::optional<OpenFace> opened;
+  };
+  static constexpr int kLoaders = 4;
+
+  /// Locked.
+  Loader& FreeLoader() {
+    for (Loader& loader : loaders) {
+      if (loader.mutex.try_lock()) return loader;
+    }
+    Loader& any = loaders[nextWait++ % kLoaders];
+    any.mutex.lock();
+    return any;
+  }
+
+  FontFile file;
+  OpenFace measuring;
+  std::mutex measuringMutex;
   std::unordered_map<unsigned, Metrics> metrics;
+  // These read the file from the mapping of `measuring`, so they go first.
+  std::array<Loader, kLoaders> loaders;
+  std::atomic<unsigned> nextWait = 0;
 };
 
 Face& FaceOf(bool isBold) {

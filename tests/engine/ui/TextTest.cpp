@@ -1,3 +1,5 @@
+#include "engine/render/Parallel.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
 #include "support/EngineTest.h"
 
@@ -65,6 +67,18 @@ TEST(TextLayout, TheFontHasEveryScriptOfTheGame) {
 }
 
 using TextComponent = EngineTest;
+
+TEST(TextLayout, GlyphsDrawnOnManyThreadsAtOnceAreThoseDrawnOneByOne) {
+  std::vector<Glyph> glyphs;
+  for (char32_t character = U'天'; glyphs.size() < 96; character += 37) {
+    glyphs.push_back(Font::Find(character, glyphs.size() % 2 == 1));
+  }
+  const auto draw = [&glyphs](std::size_t index) { return Font::Rasterize(glyphs[index], 26, 2).rgba; };
+  std::vector<std::vector<std::uint8_t>> alone(glyphs.size()), together(glyphs.size());
+  for (std::size_t index = 0; index < glyphs.size(); ++index) alone[index] = draw(index);
+  InParallel(glyphs.size(), [&](std::size_t index) { together[index] = draw(index); });
+  EXPECT_EQ(together, alone);
+}
 
 TEST_F(TextComponent, FollowsItsContentAndReportsWhenCramped) {
   const auto text =
