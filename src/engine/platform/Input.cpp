@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace engine {
@@ -83,8 +84,10 @@ void InputQueue::TurnWheel(Vec2 notches) {
 
 void InputQueue::PressKey(KeyCode key) {
   Enqueue([key](InputState& state) {
-    if (state.heldKeys.insert(key).second) state.edges.keysDown.insert(key);
     state.edges.keystrokes.push_back({.key = key});
+    // The keys typed into a field are its own: the Esc that ends the typing is not the back key too.
+    if (InputField::Editing()) return;
+    if (state.heldKeys.insert(key).second) state.edges.keysDown.insert(key);
   });
 }
 

@@ -26,7 +26,7 @@ struct InputQueue {
   static void ReleasePointer(Vec2 position);
   /// At the pointer's position; y is positive away from the player.
   static void TurnWheel(Vec2 notches);
-  /// Once more for each repeat of a held key.
+  /// Once more for each repeat of a held key. While a field has the keyboard, the key is only a keystroke.
   static void PressKey(KeyCode key);
   static void ReleaseKey(KeyCode key);
   static void CommitText(std::string text);

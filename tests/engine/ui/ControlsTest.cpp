@@ -63,6 +63,22 @@ TEST_F(ControlTest, AnInputFieldEditsWholeCharactersWithinItsLimit) {
   EXPECT_EQ(field->GetText(), "xyz云");
 }
 
+TEST_F(ControlTest, TheKeysTypedIntoAFieldAreTheFieldsAlone) {
+  Show(R"(<InputField size="400 70"/>)");
+  Tap({0, 0});
+  InputQueue::PressKey(KeyCode::W);
+  InputQueue::PressKey(KeyCode::Escape);
+  InputQueue::ReleaseKey(KeyCode::Escape);
+  RunFrames();
+  EXPECT_FALSE(InputField::Editing());
+  EXPECT_FALSE(Input::KeyWentDown(KeyCode::Escape)) << "The Esc that ends the typing must not go back as well";
+  EXPECT_THAT(Input::Axis(), IsAbout(0, 0));
+
+  InputQueue::PressKey(KeyCode::Escape);
+  RunFrames();
+  EXPECT_TRUE(Input::KeyWentDown(KeyCode::Escape));
+}
+
 TEST_F(ControlTest, ANumberFieldTakesOnlyANumber) {
   Show(R"(<InputField size="400 70" kind="decimal"/>)");
   Tap({0, 0});
