@@ -1,3 +1,4 @@
+#include "engine/ui/ScrollView.h"
 #include "game/activities/buttons/FuncBtn.h"
 #include "game/lobby/LevelScene.h"
 #include "game/lobby/LevelSceneBtn.h"
@@ -8,6 +9,8 @@
 #include "game/player/records/SharedRecords.h"
 #include "game/shell/ApplicationManager.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/widgets/PagedView.h"
+#include "game/shell/windows/UIManager.h"
 #include "game/tables/DataManage.h"
 #include "journeys/GameTest.h"
 
@@ -57,6 +60,31 @@ TEST_F(Lobby, PagesTurnByTabAndBySwipeAndSurviveAResize) {
   GetDevice().screenSize = {960, 720};
   Do("wait 1");
   EXPECT_NEAR(Node::FindAnywhere("mainObj")->Position().x, 0, 0.01F);
+}
+
+TEST_F(Lobby, AFlickOfTheWheelTurnsOneWholePage) {
+  const auto pager = Scenes::Find<PagedView>();
+  const auto restsOnItsPage = [&pager] {
+    const float page = static_cast<float>(pager->GetPageNum()) / (LevelScene::kPageCount - 1);
+    return std::abs(pager->scrollRect->NormalizedPosition().x - page) < 0.001F;
+  };
+  Do("wheel 270 480 -3");
+  Do("wait 1");
+  EXPECT_EQ(LevelScene::Instance->selectBtnIndex, LevelScene::kFollowerPage);
+  EXPECT_TRUE(restsOnItsPage()) << "The pages must not stop between two";
+  Do("wheel 270 480 2");
+  Do("wait 1");
+  EXPECT_EQ(LevelScene::Instance->selectBtnIndex, LevelScene::kFollowerPage) << "The follower list takes the wheel";
+  EXPECT_TRUE(restsOnItsPage());
+}
+
+TEST_F(Lobby, EscEndsTheTypingOfANameBeforeItOffersToQuit) {
+  Do("show PlayerNameWindow");
+  Do("type Zed");
+  Do("key escape");
+  EXPECT_FALSE(UIManager::GetUI("ExitGameWindow"));
+  Do("key escape");
+  EXPECT_TRUE(UIManager::GetUI("ExitGameWindow"));
 }
 
 TEST_F(Lobby, AMatchNeedsTheNetworkAndFiveLife) {

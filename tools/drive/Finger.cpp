@@ -26,4 +26,14 @@ void Drag(Driver& driver, Vec2 from, Vec2 to, float seconds) {
   driver.RunFrames();
 }
 
+void TurnWheel(Driver& driver, Vec2 point, int notches) {
+  InputQueue::MovePointer(point);
+  const float notch = notches > 0 ? 1 : -1;
+  for (int turned = 0; turned < std::abs(notches) && !driver.HasQuit(); ++turned) {
+    InputQueue::TurnWheel({0, notch});
+    driver.RunFrames();
+  }
+  driver.RunSeconds(kSecondsAfterTap);
+}
+
 }  // namespace drive

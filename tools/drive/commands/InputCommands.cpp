@@ -72,6 +72,12 @@ Json DragCommand(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+Json Wheel(Driver& driver, Arguments& arguments) {
+  const Vec2 point = FlipY(ReadPair(arguments));
+  TurnWheel(driver, point, arguments.Int());
+  return {};
+}
+
 Json Stick(Driver&, Arguments& arguments) {
   Joystick::Hold(ReadPair(arguments));
   return {};
@@ -108,6 +114,7 @@ Json PressKey(Driver& driver, Arguments& arguments) {
 DRIVE_COMMAND("tap", TapCommand);
 DRIVE_UNTIL("control", CanTap);
 DRIVE_COMMAND("drag", DragCommand);
+DRIVE_COMMAND("wheel", Wheel);
 DRIVE_COMMAND("stick", Stick);
 DRIVE_COMMAND("type", Type);
 DRIVE_COMMAND("key", PressKey);

@@ -41,6 +41,14 @@ void PagedView::OnEndDrag(const PointerEvent&) {
   ChangePage(m_nowPage + (!turns ? 0 : moved >= 0 ? 1 : -1), true);
 }
 
+// The scroll view moves with the wheel too, and the page draws it back. The notches that come while a page is on its
+// way belong to the same turn, so that a flick of the wheel turns one page.
+void PagedView::OnWheel(const PointerEvent& event) {
+  const float turn = event.wheel.x != 0 ? event.wheel.x : -event.wheel.y;
+  if (scrollRect->IsDragging() || scrollNeedMove || turn == 0) return;
+  ChangePage(m_nowPage + (turn > 0 ? 1 : -1), true);
+}
+
 void PagedView::InitManager(int allItemNum, int pageNum, bool isShowAnim, bool init) {
   m_pageCount = std::max(allItemNum, 1);
   m_pageAreaSize = m_pageCount > 1 ? 1 / static_cast<float>(m_pageCount - 1) : 0;

@@ -8,14 +8,15 @@ class ScrollView;
 
 namespace game {
 
-/// Makes the horizontal scroll view on its node rest on whole pages, and turn one with a drag.
-class PagedView : public Component, public DragListener {
+/// Makes the horizontal scroll view on its node rest on whole pages, and turn one with a drag or the wheel.
+class PagedView : public Component, public DragListener, public WheelListener {
  public:
   void Bind(Binder& bind) override;
   void OnCreated() override;
   void OnFrame() override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(const PointerEvent& event) override;
 
   void InitManager(int allItemNum, int pageNum, bool isShowAnim, bool init = false);
   /// The page is held within the count. `init` marks the first placement.
