@@ -18,6 +18,7 @@ namespace game {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 /// A veteran in the lobby.
@@ -219,6 +220,21 @@ TEST_F(WideLobby, TheMapGalleryShowsItsCardsToTheWindowsEdgesAndCentresTheChosen
     EXPECT_TRUE(std::ranges::any_of(cards, [](auto card) { return std::abs(card.first + card.second - 960) < 2; }))
         << turn;
   }
+}
+
+class TallLobby : public Lobby {
+ protected:
+  TallLobby() : Lobby({.size = {1080, 1920}}) {}
+};
+
+TEST_F(TallLobby, AMatchDrawsAtTheDesignSizeAndTheLobbyAfterItAsFineAsTheScreen) {
+  std::vector<std::pair<int, int>> asked;
+  GetDevice().requestResolution = [&asked](int width, int height, bool) { asked.emplace_back(width, height); };
+  Do("enter match");
+  Do("wait 2");
+  EXPECT_THAT(asked, ElementsAre(std::pair(720, 1280)));
+  ComeBack();
+  EXPECT_THAT(asked, ElementsAre(std::pair(720, 1280), std::pair(0, 0))) << "The lobby must not stay blurred";
 }
 
 TEST_F(SandboxLobby, LifeComesBackUpToItsMaximumAndAnAbsenceEarnsGold) {

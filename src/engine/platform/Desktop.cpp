@@ -163,7 +163,7 @@ class Desktop {
 
   /// The picture keeps the window's shape, and is never drawn finer than it is shown.
   void SetRenderHeight(int height) {
-    renderScale = Clamp(static_cast<float>(height) / context.PixelSize().y, kLowestRenderScale, 1);
+    renderScale = height <= 0 ? 1 : Clamp(static_cast<float>(height) / context.PixelSize().y, kLowestRenderScale, 1);
   }
 
   void StartTextEntry(const Rect& area) const {

@@ -41,7 +41,7 @@ struct Device {
   std::function<void(const std::string&)> openUrl = [](const std::string&) {};
   std::function<void(float intensity, float sharpness, float seconds)> vibrate = [](float, float, float) {};
   std::function<void(bool)> keepScreenAwake = [](bool) {};
-  /// On a desktop this only sets the render size.
+  /// On a desktop this only sets the render size; a height of 0 gives the window back its own.
   std::function<void(int width, int height, bool fullScreen)> requestResolution = [](int, int, bool) {};
   /// Switches the system's text entry on, near that pixel rectangle, or off.
   std::function<void(bool on, Rect area)> setTextEntry = [](bool, Rect) {};

@@ -85,6 +85,11 @@ void GameManager::OnLateFrame() {
   DataManage::Instance().isGameOver ? PlayEnding() : LateUpdateTeams();
 }
 
+void GameManager::OnDestroyed() {
+  Time::SetScale(1);
+  resolution.Release();
+}
+
 void GameManager::OnAppFocus(bool focused) {
   if (focused) resolution.Apply();
 }

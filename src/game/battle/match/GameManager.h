@@ -15,7 +15,7 @@ class GameManager final : public Component {
   void OnFrame() override;
   void OnLateFrame() override;
   void OnAppFocus(bool focused) override;
-  void OnDestroyed() override { Time::SetScale(1); }
+  void OnDestroyed() override;
 
   /// A free unit near that point.
   void CreateCharacter(Vec3 position);

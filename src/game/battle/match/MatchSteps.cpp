@@ -63,6 +63,10 @@ void DesignResolution::Apply() {
   GetDevice().requestResolution(scaleWidth, scaleHeight, true);
 }
 
+void DesignResolution::Release() const {
+  if (scaleWidth != 0) GetDevice().requestResolution(0, 0, true);
+}
+
 bool EndZoom::Step() {
   float& size = CameraMovement::instance->camera->viewSize;
   if (!moveSpeed) moveSpeed = (size - kCloseUpView) / kZoomFrames;

@@ -27,6 +27,8 @@ void ScatterFreeUnit(CharacterProfession profession, Vec3 point);
 class DesignResolution {
  public:
   void Apply();
+  /// Gives the screen back its own resolution, for the scenes that come after.
+  void Release() const;
 
  private:
   int scaleWidth = 0, scaleHeight = 0;

@@ -19,6 +19,7 @@ class TutorialManager final : public Component {
   void OnFrame() override;
   void OnLateFrame() override;
   void OnAppFocus(bool focused) override;
+  void OnDestroyed() override { resolution.Release(); }
 
   // The script's free units: one, then two, then five.
   void InitCharacter1();
