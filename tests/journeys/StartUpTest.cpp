@@ -14,6 +14,7 @@
 #include "game/shell/windows/UIManager.h"
 #include "game/shop/recharge/RechargeManager.h"
 #include "game/tables/DataManage.h"
+#include "game/tables/LanguageTable.h"
 #include "journeys/GameTest.h"
 
 namespace game {
@@ -80,6 +81,21 @@ TEST_F(StartUpTest, TheFirstStartsIdAndItsRecordsAreKept) {
   ReachLobby();
   EXPECT_EQ(ServerData::Instance().openKey, id);
   EXPECT_EQ(UserData::GetDiamond(), 77);
+}
+
+class EnglishStartUpTest : public StartUpTest {
+ protected:
+  EnglishStartUpTest() : StartUpTest({.language = DeviceLanguage::English}) {}
+};
+
+TEST_F(EnglishStartUpTest, TheBootCaptionIsInTheDevicesLanguageFromTheFirstStart) {
+  const std::string loading = DataLanguage::Row(LanguageKey::MS_Loading)[LanguageType::English];
+  Do("frames 2");
+  EXPECT_THAT(Texts(), testing::Contains(testing::StartsWith(loading)));
+  Do("until scene LevelScene 10");
+  Restart();
+  Do("frames 2");
+  EXPECT_THAT(Texts(), testing::Contains(testing::StartsWith(loading)));
 }
 
 TEST_F(StartUpTest, TheBackKeyOffersToQuitOnlyInTheLobby) {

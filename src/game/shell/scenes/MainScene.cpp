@@ -53,9 +53,11 @@ void MainScene::OnFirstRun() {
   DropPlayerSingletons();
   isLoadCsv = true;
   startTime = Time::Now();
-  StartRoutine(LoadingText());
   StartRoutine(UpdateProgress());
   Login();
+  // The caption is the first text a player reads, so it waits for the language, which the login lets us look up.
+  LanguageManager::Init();
+  StartRoutine(LoadingText());
 }
 
 void MainScene::FitCanvas() {
