@@ -5,6 +5,7 @@
 #include "game/battle/GameData.h"
 #include "game/lobby/LevelScene.h"
 #include "game/lobby/LevelSceneManager.h"
+#include "game/lobby/activity/LevelSceneActivity.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/services/analytics/SensorsManager.h"
@@ -15,6 +16,7 @@
 #include "game/shell/Params.h"
 #include "game/shell/windows/ChooseWindow.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/page/Shop.h"
 #include "game/shop/recharge/RechargeManager.h"
 
 namespace game {
@@ -32,6 +34,8 @@ void ApplyStoredVolumes() {
 void ShowTheNewDay() {
   LevelSceneManager::Instance().RefreshFuncBtns();
   if (LevelScene::Instance) LevelScene::Instance->RefreshActivityRed();
+  if (LevelSceneActivity::Instance) LevelSceneActivity::Instance->Refresh();
+  if (Shop::Instance) Shop::Instance->RefreshAdCoins();
 }
 
 /// The day is already stored and will not come again, so one failing reset must not cost the others.

@@ -7,6 +7,7 @@
 #include "game/services/debug/DebugWindow.h"
 #include "game/shell/ApplicationManager.h"
 #include "game/shell/windows/UIManager.h"
+#include "game/shop/page/Shop.h"
 #include "game/tables/MatchTables.h"
 
 namespace game {
@@ -205,6 +206,28 @@ TEST_F(Account, MidnightLightsTheDotsOfTheNewDay) {
   Do("clock +86400");
   Do("wait 3");
   EXPECT_TRUE(isMarked());
+}
+
+// Nor does the new day leave yesterday's spent runs and ads on the pages.
+TEST_F(Account, MidnightGivesBackTheRunsAndAdsOnThePages) {
+  const auto adsLeft = [] {
+    std::vector<std::string> texts;
+    for (const auto& text : Shop::Instance->GetNode().GetAllInChildren<Text>()) {
+      if (text->GetText().starts_with("今日剩余")) texts.push_back(text->GetText());
+    }
+    return texts;
+  };
+  saved::DefenceCount().Set(3);
+  saved::MeleeCount().Set(3);
+  Do("set Shop leftCoinAdCount int 0");
+  Restart();
+  AwaitBoot();
+  ASSERT_THAT(Texts("LevelSceneActivity"), Contains("明日再来"));
+  ASSERT_THAT(adsLeft(), Contains("今日剩余：0/10"));
+  Do("clock +86400");
+  Do("wait 3");
+  EXPECT_THAT(Texts("LevelSceneActivity"), testing::AllOf(Contains("免费挑战"), testing::Not(Contains("明日再来"))));
+  EXPECT_THAT(adsLeft(), testing::Each("今日剩余：10/10"));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void LevelSceneActivity::Bind(Binder& bind) {
   BIND_HANDLERS(OnClickBattle, OnClickMeleeFreeBtn, OnClickMeleeVideoBtn, OnClickSelectModel, OnClickSkillShop);
 }
 
-void LevelSceneActivity::OnFirstRun() {
+void LevelSceneActivity::Refresh() {
   const int needed = Ladder::UnlockLevel(MenuKey::Activity);
   lockName->SetText(DataMenu::Row(MenuKey::Activity)[MenuType::Name]);
   lockObj->SetActive(UserData::GetLevel() < needed);

@@ -11,8 +11,10 @@ class LevelSceneActivity final : public Component {
 
   void Bind(Binder& bind) override;
   void OnCreated() override { Instance = this; }
-  void OnFirstRun() override;
+  void OnFirstRun() override { Refresh(); }
 
+  /// Draws the locks and what is left of today's runs.
+  void Refresh();
   void RefreshMeleeBtnText();
 
  private:
