@@ -19,6 +19,8 @@ constexpr int kMostOfflineMinutes = 120;
 constexpr double kMinutesPerUpgrade = 20, kLowestUpgradePrice = 500, kHighestUpgradePrice = 500'000;
 
 constexpr int kEasiestDifficulty = -60;
+/// No one logs in on more days than a century has; a damaged count is read within that.
+constexpr int kMostLoginDays = 36'500;
 
 /// When something first happened, happened the time before last, and last happened.
 struct Occasions {
@@ -103,7 +105,7 @@ void UserData::SetLoginTime() {
   kLogins.Stamp();
   const bool isSameDay = Split(GetLastLoginTime(), ' ').front() == GetDateTimeString(kDayFormat);
   if (isSameDay && GetTotalLoginDay() >= 1) return kLoginsToday.Add(1);
-  kLoginDays.Add(1);
+  kLoginDays.Set(std::min(GetTotalLoginDay() + 1, kMostLoginDays));
   kLoginsToday.Set(1);
   ReportState(EAppState::APPADU);
 }
@@ -111,7 +113,7 @@ void UserData::SetLoginTime() {
 std::string UserData::GetRegisterTime() { return kLogins.first.Get(); }
 std::string UserData::GetLastLoginTime() { return kLogins.previous.Get(); }
 std::string UserData::GetCurrentLoginTime() { return kLogins.latest.Get(); }
-int UserData::GetTotalLoginDay() { return kLoginDays.Get(); }
+int UserData::GetTotalLoginDay() { return Clamp(kLoginDays.Get(), 0, kMostLoginDays); }
 int UserData::GetTodayLoginCount() { return kLoginsToday.Get(); }
 
 void UserData::SetShowADTime() {

@@ -145,6 +145,22 @@ TEST_F(TasksTest, GrowthTasksCountAheadOfTheirDayAndPayOneMilestoneAPress) {
   EXPECT_THAT(Texts(), Contains("15/15"));
 }
 
+TEST_F(TasksTest, ADamagedLoginCountIsReadAsNoneOrACentury) {
+  SetLoginDay(std::numeric_limits<int>::min());
+  EXPECT_EQ(UserData::GetTotalLoginDay(), 0);
+  Open("NewbieActivityWindow");
+  EXPECT_THAT(Texts("NewbieActivityWindow"), Contains(testing::StartsWith("剩余时间：10天")));
+  PassTo(kNoon.AddDays(1));
+  UserData::SetLoginTime();
+  EXPECT_EQ(UserData::GetTotalLoginDay(), 1);
+
+  SetLoginDay(std::numeric_limits<int>::max());
+  EXPECT_EQ(UserData::GetTotalLoginDay(), 36'500);
+  PassTo(kNoon.AddDays(2));
+  UserData::SetLoginTime();
+  EXPECT_EQ(UserData::GetTotalLoginDay(), 36'500);
+}
+
 TEST_F(TasksTest, MergeTasksCountForFourDaysOnly) {
   const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {4 * 86400, 2}, {4 * 86400 + 1, 2}};
   for (const auto& [age, count] : cases) {
