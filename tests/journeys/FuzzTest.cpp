@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
@@ -244,6 +245,7 @@ TEST_F(FuzzTest, StrangeRepliesBreakNothingNowOrAtTheNextStart) {
 TEST(SuddenDeath, LeavesEveryRecordReadable) {
   const std::string folder = Str(testing::TempDir(), "zavrosk-killed-", getpid());
   RandomStream random(static_cast<std::uint64_t>(Knob("TEST_SEED", 1)));
+  std::map<std::string, int> savesSeen;
   for (int round = 0; round < Knob("TEST_ROUNDS", 8); ++round) {
     std::array<int, 2> ends{};
     ASSERT_EQ(pipe(ends.data()), 0);
@@ -258,7 +260,14 @@ TEST(SuddenDeath, LeavesEveryRecordReadable) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     for (const auto& path : RecordFilesIn(folder)) {
-      EXPECT_NO_THROW(EXPECT_GT(ReadRecord(Found(FileSystem().Read(path))).Count(), 0) << path) << path;
+      RecordTable table;
+      EXPECT_NO_THROW(table = ReadRecord(Found(FileSystem().Read(path)))) << path;
+      EXPECT_GT(table.Count(), 0) << path;
+      // A kill may lose the frame under way, never one that was already on disk.
+      const SingleField* saves = table.Find("saves");
+      if (!saves) continue;
+      EXPECT_GE(saves->GetInt(), savesSeen[path]) << path;
+      savesSeen[path] = saves->GetInt();
     }
   }
   std::filesystem::remove_all(folder);
