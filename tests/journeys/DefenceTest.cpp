@@ -92,7 +92,10 @@ TEST_F(DefenceTest, FurtherRunsCostDiamondsAndStopAtThree) {
   struct Case {
     int runs, diamonds, runsAfter, diamondsAfter;
   };
-  for (const Case& row : {Case{3, 99, 3, 99}, Case{2, 19, 2, 19}, Case{1, 25, 2, 5}}) {
+  // A damaged count below none or above three reads as the nearer of the two.
+  constexpr int kDamaged = std::numeric_limits<int>::min();
+  for (const Case& row :
+       {Case{3, 99, 3, 99}, Case{2, 19, 2, 19}, Case{99, 99, 99, 99}, Case{kDamaged, 0, 1, 0}, Case{1, 25, 2, 5}}) {
     saved::DefenceCount().Set(row.runs);
     UserData::SetDiamond(row.diamonds);
     OpenActivityPage();
@@ -100,6 +103,14 @@ TEST_F(DefenceTest, FurtherRunsCostDiamondsAndStopAtThree) {
     EXPECT_EQ(saved::DefenceCount().Get(), row.runsAfter);
     EXPECT_EQ(UserData::GetDiamond(), row.diamondsAfter);
   }
+}
+
+TEST_F(DefenceTest, ADamagedMeleeCountLeavesTheFreeRun) {
+  saved::MeleeCount().Set(std::numeric_limits<int>::min());
+  OpenActivityPage();
+  Do("tap LevelSceneActivity.OnClickMeleeFreeBtn");
+  Do("until scene MeleeScene 20");
+  EXPECT_EQ(saved::MeleeCount().Get(), 1);
 }
 
 TEST_F(DefenceTest, TheChosenSkinGoesIntoTheMelee) {

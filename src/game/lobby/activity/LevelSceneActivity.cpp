@@ -22,6 +22,9 @@ constexpr float kFreeCaptionY = 5, kPaidCaptionY = 19;
 constexpr const char* kNoRunsLeft = "今日次数用完";
 constexpr const char* kLimitReached = "今日挑战已达上限，0点后更新次数";
 
+/// A damaged count reads as none run, or as all of them.
+int RunsToday(const saved::Int& count) { return Clamp(count.Get(), 0, kRunsPerDay); }
+
 bool PayForDefence() {
   if (UserData::GetDiamond() < kDefencePrice) {
     UIManager::OpenTip("钻石不足");
@@ -33,7 +36,7 @@ bool PayForDefence() {
 }
 
 void StartMelee() {
-  saved::MeleeCount().Add(1);
+  saved::MeleeCount().Set(RunsToday(saved::MeleeCount()) + 1);
   GameData::Instance().gameType = GameType::Melee;
   GameEntry::ChangeScene(ApplicationManager::MeleeScene);
 }
@@ -64,7 +67,7 @@ void LevelSceneActivity::InitDefenceActivity() {
   unlockBtn->SetActive(!isLocked);
   if (isLocked) return lockBtnText->SetText(Ladder::LockText(needed));
 
-  const int runs = saved::DefenceCount().Get();
+  const int runs = RunsToday(saved::DefenceCount());
   playBtn->SetActive(runs < kRunsPerDay);
   greyBtn->SetActive(runs >= kRunsPerDay);
   if (runs >= kRunsPerDay) return leftCount->SetText(kNoRunsLeft);
@@ -76,7 +79,7 @@ void LevelSceneActivity::InitDefenceActivity() {
 }
 
 void LevelSceneActivity::InitMeleeActivity() {
-  const int runs = saved::MeleeCount().Get();
+  const int runs = RunsToday(saved::MeleeCount());
   freeBtn->SetActive(runs == 0);
   videoBtn->SetActive(runs != 0);
   meleeLeftText->SetText(runs == 0 ? "" : runs < kRunsPerDay ? Format("剩余{0}次", kRunsPerDay - runs) : kNoRunsLeft);
@@ -88,7 +91,7 @@ void LevelSceneActivity::RefreshMeleeBtnText() {
 }
 
 void LevelSceneActivity::OnClickBattle() {
-  const int runs = saved::DefenceCount().Get();
+  const int runs = RunsToday(saved::DefenceCount());
   if (runs >= kRunsPerDay) return UIManager::OpenTip(kLimitReached);
   if (runs > 0 && !PayForDefence()) return;
   saved::DefenceCount().Set(runs + 1);
@@ -102,7 +105,7 @@ void LevelSceneActivity::OnClickBattle() {
 void LevelSceneActivity::OnClickMeleeFreeBtn() { StartMelee(); }
 
 void LevelSceneActivity::OnClickMeleeVideoBtn() {
-  if (saved::MeleeCount().Get() >= kRunsPerDay) return UIManager::OpenTip(kLimitReached);
+  if (RunsToday(saved::MeleeCount()) >= kRunsPerDay) return UIManager::OpenTip(kLimitReached);
   ADManager::Instance().ShowRewardVideoAD(ADType::Melee, [](ADType watched) {
     if (watched == ADType::Melee) StartMelee();
   });
