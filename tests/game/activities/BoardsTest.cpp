@@ -73,6 +73,16 @@ TEST_F(OfflineBoards, ActivitiesCycleThroughTheReachedModesWithThreeTriesEach) {
   EXPECT_NE(ErrorOf("tap ActivityObj.OnClickPlayActivity 1"), "") << "tomorrow's card is covered";
 }
 
+TEST_F(OfflineBoards, ADamagedTryCountReadsAsNoneUsedOrAll) {
+  const saved::Int used = saved::ActivityBattleNum(UserData::GetDay(), 0);
+  used.Set(99);
+  EXPECT_EQ(ActivityMode(0).TriesLeft(), 0);
+  used.Set(std::numeric_limits<int>::min());
+  EXPECT_EQ(ActivityMode(0).TriesLeft(), ActivityMode::kTriesADay);
+  ActivityMode(0).UseTry();
+  EXPECT_EQ(used.Get(), 1);
+}
+
 TEST_F(OfflineBoards, UnsoundRowsAreSkippedAndNamesAreNotMarkup) {
   const Json sound = standins::RankRivals().back().Set("name", "<b>甲</b>");
   const Json::Member faults[] = {{"starNum", 9999},   {"starNum", -1},

@@ -44,9 +44,10 @@ bool ActivityMode::CheckUnlocked() const {
   return isUnlocked.Get();
 }
 
-int ActivityMode::TriesLeft() const { return kTriesADay - TriesUsed(index).Get(); }
+// A damaged count reads as no try used, or as all of them.
+int ActivityMode::TriesLeft() const { return kTriesADay - Clamp(TriesUsed(index).Get(), 0, kTriesADay); }
 
-void ActivityMode::UseTry() const { TriesUsed(index).Add(1); }
+void ActivityMode::UseTry() const { TriesUsed(index).Set(kTriesADay - TriesLeft() + 1); }
 
 void ActivityMode::RollPrize() const {
   const saved::Flag isRolled{"Activity" + UserData::GetDay(), Str("Getreward_", index)};
