@@ -205,6 +205,7 @@ TEST_F(MonthJourneyTest, AFreshSandboxSaveIsPlayedForAMonth) {
   }
   EXPECT_GT(activitiesWon, 0);
   EXPECT_GT(newbieTasks, 0);
+  EXPECT_GT(dailyTasks, 0);
   EXPECT_GT(passRewards, 0);
   EXPECT_EQ(passSeasons, 2) << "the month turned once";
   EXPECT_EQ(EmailManager::Instance().GetMailCount(), 1) << "only the unread one is left";
