@@ -270,6 +270,7 @@ TEST(SuddenDeath, LeavesEveryRecordReadable) {
       savesSeen[path] = saves->GetInt();
     }
   }
+  EXPECT_FALSE(savesSeen.empty()) << "no killed game ever had its saves on disk, so nothing was checked";
   std::filesystem::remove_all(folder);
 }
 
