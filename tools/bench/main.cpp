@@ -116,6 +116,9 @@ int main(int argc, char** argv) {
     ++ran;
     failed += bench::Run(name, screenshots) ? 0 : 1;
   }
-  if (ran == 0) std::fputs("usage: bench [--screenshots FOLDER] [PREFIX...]; no case has such a name\n", stderr);
-  return ran == 0 ? 2 : failed > 0 ? 1 : 0;
+  if (ran > 0) return failed > 0 ? 1 : 0;
+  // "bench --help", or a prefix that names nothing, lists the cases.
+  std::fputs("usage: bench [--screenshots FOLDER] [PREFIX...]\nNo case has such a name. The cases:\n", stderr);
+  for (const auto& [name, run] : bench::Cases()) std::fprintf(stderr, "  %s\n", name.c_str());
+  return 2;
 }
