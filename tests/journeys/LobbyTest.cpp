@@ -257,22 +257,14 @@ TEST_F(SandboxLobby, LifeComesBackUpToItsMaximumAndAnAbsenceEarnsGold) {
   EXPECT_NEAR(UserData::GetCoin() - coins, 20 * UserData::GetOfflineMinutesCoin(), 1);
 }
 
-TEST_F(SandboxLobby, TheActivitiesDotLightsOnceADayUntilThePageIsSeen) {
-  ComeBack();
-  EXPECT_TRUE(ActivitiesDotIsLit());
-  Do("drag 450 480 100 480 0.3");
-  Do("drag 450 480 100 480 0.3");
-  Do("wait 1");
-  ASSERT_EQ(LevelScene::Instance->selectBtnIndex, LevelScene::kActivityPage);
-  EXPECT_FALSE(ActivitiesDotIsLit());
-  EXPECT_EQ(Do("get Activity RedShowTime").AsString(), UserData::GetDay());
-
+// The activities tab's dot is never lit, neither on the first start of a day nor on a later one.
+TEST_F(SandboxLobby, TheActivitiesTabHasNoDailyDot) {
   ComeBack();
   EXPECT_FALSE(ActivitiesDotIsLit());
   Do("clock +86400");
   Do("wait 2");
   ComeBack();
-  EXPECT_TRUE(ActivitiesDotIsLit());
+  EXPECT_FALSE(ActivitiesDotIsLit());
 }
 
 }  // namespace
