@@ -158,12 +158,18 @@ TEST_F(Lobby, AHeroOfferOpensAfterItsBattleAndItsButtonCountsDown) {
   EXPECT_THAT(Texts(), Not(Contains("武将礼包")));
 }
 
-TEST_F(Lobby, TheLadderBarOffersAPrizeThatIsReachedAndElseCountsTowardsIt) {
-  EXPECT_THAT(Texts("ladder"), Contains("领取"));
-  saved::GameStar().Set(1);
-  Do("set LevelReward RewardIdList string 1,");
-  LevelSceneBtn::Instance->InitLevelRewardBtn();
-  EXPECT_THAT(Texts("ladder"), Contains("0/1"));
+// The bar counts from the last claimed prize, also past a prize that is reached and waits to be claimed.
+TEST_F(Lobby, TheLadderBarCountsTheLevelsFromTheLastClaimedPrize) {
+  const struct {
+    int stars;
+    std::string claimed, shown;
+  } cases[] = {{0, "", "0/0"}, {UserData::GetScore(), "", "39/0"}, {1, "1,", "0/1"}};
+  for (const auto& each : cases) {
+    saved::GameStar().Set(each.stars);
+    Saved<std::string>{"LevelReward", "RewardIdList"}.Set(each.claimed);
+    LevelSceneBtn::Instance->InitLevelRewardBtn();
+    EXPECT_THAT(Texts("ladder"), Contains(each.shown)) << each.stars;
+  }
 }
 
 TEST_F(Lobby, AFullColumnFoldsBehindAnArrow) {
