@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 #include "game/activities/buttons/FuncBtn.h"
+#include "game/heroes/followers/SoldierMgr.h"
 #include "game/lobby/LevelScene.h"
 #include "game/lobby/LevelSceneBtn.h"
 #include "game/lobby/LevelSceneFX.h"
@@ -170,6 +171,35 @@ TEST_F(Lobby, TheLadderBarCountsTheLevelsFromTheLastClaimedPrize) {
     LevelSceneBtn::Instance->InitLevelRewardBtn();
     EXPECT_THAT(Texts("ladder"), Contains(each.shown)) << each.stars;
   }
+}
+
+// A match of at most three follower kinds is foretold on the home panel, kind by kind; a wider mix is not.
+TEST_F(Lobby, TheHomePanelNamesTheFollowerKindsOfAMatchWithFewOfThem) {
+  const auto tip = [this] {
+    std::vector<std::string> shown;
+    std::ranges::copy_if(Texts(), std::back_inserter(shown),
+                         [](const std::string& text) { return text.starts_with("战场小兵"); });
+    return shown;
+  };
+  const auto named = [](std::initializer_list<int> kinds) {
+    std::string names;
+    for (const int kind : kinds) names += (names.empty() ? "" : "、") + SoldierMgr::GetName(kind);
+    return std::vector<std::string>{"战场小兵：" + names};
+  };
+  const std::string row = Str("A", UserData::GetLevel());
+  EXPECT_THAT(tip(), testing::IsEmpty()) << "five kinds at the veteran's level";
+  const struct {
+    std::string weights;
+    std::vector<std::string> shown;
+  } cases[] = {{"0|5|0|5|5", named({1, 3, 4})}, {"0|5|1|5|5", {}}, {"9|0|0|0|0", named({0})}};
+  for (const auto& each : cases) {
+    Do("cell ConfigLevel " + row + " SoldierProportion " + each.weights);
+    ComeBack();
+    EXPECT_EQ(tip(), each.shown) << each.weights;
+  }
+  saved::GameStar().Set(0);
+  ComeBack();
+  EXPECT_EQ(tip(), named({0, 1})) << "the shipped table's first levels";
 }
 
 TEST_F(Lobby, AFullColumnFoldsBehindAnArrow) {
