@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 #include "game/activities/buttons/FuncBtn.h"
+#include "game/heroes/followers/SoldierMgr.h"
 #include "game/lobby/LevelScene.h"
 #include "game/lobby/LevelSceneBtn.h"
 #include "game/lobby/LevelSceneFX.h"
@@ -158,12 +159,47 @@ TEST_F(Lobby, AHeroOfferOpensAfterItsBattleAndItsButtonCountsDown) {
   EXPECT_THAT(Texts(), Not(Contains("武将礼包")));
 }
 
-TEST_F(Lobby, TheLadderBarOffersAPrizeThatIsReachedAndElseCountsTowardsIt) {
-  EXPECT_THAT(Texts("ladder"), Contains("领取"));
-  saved::GameStar().Set(1);
-  Do("set LevelReward RewardIdList string 1,");
-  LevelSceneBtn::Instance->InitLevelRewardBtn();
-  EXPECT_THAT(Texts("ladder"), Contains("0/1"));
+// The bar counts from the last claimed prize, also past a prize that is reached and waits to be claimed.
+TEST_F(Lobby, TheLadderBarCountsTheLevelsFromTheLastClaimedPrize) {
+  const struct {
+    int stars;
+    std::string claimed, shown;
+  } cases[] = {{0, "", "0/0"}, {UserData::GetScore(), "", "39/0"}, {1, "1,", "0/1"}};
+  for (const auto& each : cases) {
+    saved::GameStar().Set(each.stars);
+    Saved<std::string>{"LevelReward", "RewardIdList"}.Set(each.claimed);
+    LevelSceneBtn::Instance->InitLevelRewardBtn();
+    EXPECT_THAT(Texts("ladder"), Contains(each.shown)) << each.stars;
+  }
+}
+
+// A match of at most three follower kinds is foretold on the home panel, kind by kind; a wider mix is not.
+TEST_F(Lobby, TheHomePanelNamesTheFollowerKindsOfAMatchWithFewOfThem) {
+  const auto tip = [this] {
+    std::vector<std::string> shown;
+    std::ranges::copy_if(Texts(), std::back_inserter(shown),
+                         [](const std::string& text) { return text.starts_with("战场小兵"); });
+    return shown;
+  };
+  const auto named = [](std::initializer_list<int> kinds) {
+    std::string names;
+    for (const int kind : kinds) names += (names.empty() ? "" : "、") + SoldierMgr::GetName(kind);
+    return std::vector<std::string>{"战场小兵：" + names};
+  };
+  const std::string row = Str("A", UserData::GetLevel());
+  EXPECT_THAT(tip(), testing::IsEmpty()) << "five kinds at the veteran's level";
+  const struct {
+    std::string weights;
+    std::vector<std::string> shown;
+  } cases[] = {{"0|5|0|5|5", named({1, 3, 4})}, {"0|5|1|5|5", {}}, {"9|0|0|0|0", named({0})}};
+  for (const auto& each : cases) {
+    Do("cell ConfigLevel " + row + " SoldierProportion " + each.weights);
+    ComeBack();
+    EXPECT_EQ(tip(), each.shown) << each.weights;
+  }
+  saved::GameStar().Set(0);
+  ComeBack();
+  EXPECT_EQ(tip(), named({0, 1})) << "the shipped table's first levels";
 }
 
 TEST_F(Lobby, AFullColumnFoldsBehindAnArrow) {
@@ -257,22 +293,14 @@ TEST_F(SandboxLobby, LifeComesBackUpToItsMaximumAndAnAbsenceEarnsGold) {
   EXPECT_NEAR(UserData::GetCoin() - coins, 20 * UserData::GetOfflineMinutesCoin(), 1);
 }
 
-TEST_F(SandboxLobby, TheActivitiesDotLightsOnceADayUntilThePageIsSeen) {
-  ComeBack();
-  EXPECT_TRUE(ActivitiesDotIsLit());
-  Do("drag 450 480 100 480 0.3");
-  Do("drag 450 480 100 480 0.3");
-  Do("wait 1");
-  ASSERT_EQ(LevelScene::Instance->selectBtnIndex, LevelScene::kActivityPage);
-  EXPECT_FALSE(ActivitiesDotIsLit());
-  EXPECT_EQ(Do("get Activity RedShowTime").AsString(), UserData::GetDay());
-
+// The activities tab's dot is never lit, neither on the first start of a day nor on a later one.
+TEST_F(SandboxLobby, TheActivitiesTabHasNoDailyDot) {
   ComeBack();
   EXPECT_FALSE(ActivitiesDotIsLit());
   Do("clock +86400");
   Do("wait 2");
   ComeBack();
-  EXPECT_TRUE(ActivitiesDotIsLit());
+  EXPECT_FALSE(ActivitiesDotIsLit());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/shop/page/BuyCoinsWindow.h"
 #include "game/shop/page/ShopBuyGemWindow.h"
 #include "game/shop/recharge/RechargeManager.h"
+#include "game/tables/ShopTables.h"
 
 namespace game {
 namespace {
@@ -262,6 +263,15 @@ TEST_F(ShopTest, TheTwoFirstGiftsShareTheirThreeDays) {
   saved::Bought(BuyFirst1).Set(false);
   Open("FirstGiftBagWindow");
   EXPECT_THAT(Texts("FirstGiftBagWindow"), Not(Contains("￥6")));
+}
+
+// Until its fund is bought, a step that the player has reached reads as not available, as one still ahead does.
+TEST_F(ShopTest, AnUnboughtFundOffersNoStep) {
+  Open("ShopGrowGiftsWindow");
+  const auto steps = std::ranges::count_if(DataShopGrowGift::Rows(),
+                                           [](const auto& step) { return step.Int(ShopGrowGiftType::GiftType) == 0; });
+  ASSERT_GE(UserData::GetLevel(), DataShopGrowGift::Row("A1").Int(ShopGrowGiftType::Level));
+  EXPECT_EQ(std::ranges::count(Texts("ShopGrowGiftsWindow"), "未达成"), steps);
 }
 
 TEST_F(ShopTest, FundsPayEachStepOnce) {

@@ -73,10 +73,9 @@ void LevelSceneBtn::InitLevelRewardBtn() {
   const int from = std::min(UserData::GetLevel(), goal.lastClaimed);
   const int done = UserData::GetLevel() - from;
   const int needed = goal.target - from;
-  const bool isReached = done >= needed;
-  const auto state = GradeReward::IsClaimed(goal.target) ? LanguageKey::Sign_Claimed : LanguageKey::Sign_Claim;
-  levelProgressText->SetText(isReached ? LanguageManager::GetTxt(state) : Str(done, "/", needed));
-  levelProgress->SetFill(isReached ? 1 : static_cast<float>(done) / static_cast<float>(needed));
+  levelProgressText->SetText(Str(done, "/", needed));
+  // A goal reached, or one that is the last claimed level itself, fills the bar rather than dividing by zero.
+  levelProgress->SetFill(done >= needed ? 1 : static_cast<float>(done) / static_cast<float>(needed));
 }
 
 void LevelSceneBtn::ShowLadderPrize(int level) {

@@ -78,6 +78,9 @@ void LevelScene::LayOutPages() {
 void LevelScene::ChangePage(int index, bool init) {
   SelectBtn(index, init);
   levelScrollView->ChangePage(index, true, init);
+  if (index != kActivityPage || !activityRedTip->IsActive()) return;
+  activityRedTip->SetActive(false);
+  ActivitySeenDay().Set(UserData::GetDay());
 }
 
 void LevelScene::SelectBtn(int index, bool init) {
@@ -97,11 +100,6 @@ void LevelScene::OnScrollViewChangePageCallback(int page) {
     RankManager::Instance().SendServerData("武将升级");
   }
   if (page == kHeroPage && General::Instance) General::Instance->RefreshHeroList();
-  // A swipe sees the activities as well as a tap on their tab.
-  if (page == kActivityPage && activityRedTip->IsActive()) {
-    activityRedTip->SetActive(false);
-    ActivitySeenDay().Set(UserData::GetDay());
-  }
 }
 
 void LevelScene::AnimateTab(int tab, int selected) {

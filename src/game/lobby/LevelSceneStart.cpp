@@ -91,8 +91,6 @@ void LevelScene::OnFirstRun() {
   nameText->SetPlainText(UserData::GetUserName());
 
   const bool unlockAnnounced = AnnounceFirstUnlock();
-  // Before the first page, which puts the dot out if it is the activities.
-  RefreshActivityRed();
   OpenFirstPage(unlockAnnounced);
   PayMeleeDiamonds();
   tipObj->SetActive(false);

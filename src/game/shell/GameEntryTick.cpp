@@ -3,7 +3,6 @@
 #include "game/activities/tasks/DayTaskManager.h"
 #include "game/activities/tasks/NewbieActivityManager.h"
 #include "game/battle/GameData.h"
-#include "game/lobby/LevelScene.h"
 #include "game/lobby/LevelSceneManager.h"
 #include "game/lobby/activity/LevelSceneActivity.h"
 #include "game/player/UserData.h"
@@ -33,7 +32,6 @@ void ApplyStoredVolumes() {
 /// A player who stays in the lobby over midnight sees what the new day brings, as one who starts the game does.
 void ShowTheNewDay() {
   LevelSceneManager::Instance().RefreshFuncBtns();
-  if (LevelScene::Instance) LevelScene::Instance->RefreshActivityRed();
   if (LevelSceneActivity::Instance) LevelSceneActivity::Instance->Refresh();
   if (Shop::Instance) Shop::Instance->RefreshAdCoins();
 }

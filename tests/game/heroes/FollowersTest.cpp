@@ -24,6 +24,15 @@ class Followers : public VeteranTest {
     RestartOnPage(LevelScene::kFollowerPage);
   }
   static int Level() { return UserData::GetSoldierLevel(kDrunkard); }
+
+  int Marks() {
+    const std::string tree = Do("tree").Dump();
+    int count = 0;
+    for (auto at = tree.find("upCoinBtn/dot"); at != std::string::npos; at = tree.find("upCoinBtn/dot", at + 1))
+      ++count;
+    return count;
+  }
+  bool TabIsMarked() { return Do("tree").Dump().find("settingBtn/button/Image/dot") != std::string::npos; }
 };
 
 class FollowersWithAClock : public Followers {
@@ -56,15 +65,8 @@ TEST_F(Followers, OneGoesThroughABreakAndAStageAndKeepsBoth) {
   EXPECT_THAT(Texts(kRows), Contains(testing::StartsWith(NumberHelper::ToStringScientific(power) + " + ")));
 }
 
-// The plain edition never learns the server's time; its rows are marked all the same.
-TEST_F(Followers, ARowIsMarkedWhileTheCoinsPayForItsNextLevel) {
-  const auto marks = [this] {
-    const std::string tree = Do("tree").Dump();
-    int count = 0;
-    for (auto at = tree.find("upCoinBtn/dot"); at != std::string::npos; at = tree.find("upCoinBtn/dot", at + 1))
-      ++count;
-    return count;
-  };
+// A row is marked while the coins pay for its next level, and so is the page's tab.
+TEST_F(FollowersWithAClock, ARowIsMarkedWhileTheCoinsPayForItsNextLevel) {
   StartAtLevel(10);
   for (const auto kind : {CharacterProfession::DaMa, CharacterProfession::ChuShi, CharacterProfession::XiongHaiZi,
                           CharacterProfession::Giant}) {
@@ -73,11 +75,31 @@ TEST_F(Followers, ARowIsMarkedWhileTheCoinsPayForItsNextLevel) {
   RestartOnPage(LevelScene::kFollowerPage);
   UserData::SetCoin(UserData::GetUpCoinByProfession(kDrunkard, 10));
   Do("wait 1.5");
-  EXPECT_EQ(marks(), 1);
-  EXPECT_NE(Do("tree").Dump().find("settingBtn/button/Image/dot"), std::string::npos) << "and so is the page's tab";
+  EXPECT_EQ(Marks(), 1);
+  EXPECT_TRUE(TabIsMarked());
   UserData::DelCoin(1, ConsumeWay::SoliderUp);
   Do("wait 1.5");
-  EXPECT_EQ(marks(), 0);
+  EXPECT_EQ(Marks(), 0);
+}
+
+// The rows are redrawn by a tick that waits for the server's time, which the plain edition never learns.
+TEST_F(Followers, WithoutTheServersTimeNoRowIsMarked) {
+  StartAtLevel(10);
+  UserData::SetCoin(UserData::GetUpCoinByProfession(kDrunkard, 10));
+  Do("wait 3");
+  EXPECT_EQ(Marks(), 0);
+  EXPECT_FALSE(TabIsMarked());
+}
+
+// The follower card gives attack and life as they are, with their fractions.
+TEST_F(Followers, TheInfoCardShowsAttackAndLifeUnrounded) {
+  const int level = UserData::GetSoldierLevel(CharacterProfession::DaMa);
+  Do("show SoldierInfoWindow");
+  const auto info = SoldierMgr::GetSoldierInfoByID(1, level);
+  for (const float figure : {info.Damage, info.Life}) {
+    ASSERT_NE(figure, std::floor(figure)) << "a fraction to show at level " << level;
+    EXPECT_THAT(Texts("SoldierInfoWindow"), Contains(Str(figure)));
+  }
 }
 
 TEST_F(Followers, TheGuideLeadsThroughTheFirstTwoRows) {

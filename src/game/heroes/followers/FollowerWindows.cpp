@@ -49,8 +49,8 @@ void SoldierInfoWindow::InitData(int index) {
   icon->SetSprite(soldierSprite[index]);
   Name->SetText(SoldierMgr::GetName(index));
   level->SetText(Str(soldierLevel));
-  attack->SetText(NumberHelper::ToStringScientific(info.Damage));
-  life->SetText(NumberHelper::ToStringScientific(info.Life));
+  attack->SetText(Str(info.Damage));
+  life->SetText(Str(info.Life));
   fightingNum->SetText(
       NumberHelper::ToStringScientific(UserData::GetFightingNum(info.Damage, info.AttackSpeed, info.Life)));
 }

@@ -162,16 +162,15 @@ int UpSoldierBox::GetUpStageLevel(int stage) const {
 }
 
 void UpSoldierBox::OnFrame() {
+  if (!GameData::Instance().initGameTime) return;
   refreshTime += Time::Delta();
   if (refreshTime < 1) return;
   refreshTime -= 1;
   Tick();
 }
 
-// Only the break waits for the server's time; the dot needs no clock, and without a server it would never light.
 void UpSoldierBox::Tick() {
   if (!isBreakTime) return upLevelRed->SetActive(upCoinNum <= UserData::GetCoin());
-  if (!GameData::Instance().initGameTime) return;
   const auto wait = BreakOf(profession);
   if (!wait) return;
   videoBtnText->SetText(wait->GetCurrentTimeHMS());

@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/activities/tasks/NewbieActivityManager.h"
 #include "game/battle/GameData.h"
+#include "game/heroes/followers/SoldierMgr.h"
 #include "game/lobby/Ladder.h"
 #include "game/lobby/LevelScene.h"
 #include "game/lobby/LevelSceneManager.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr int kFreeGiftOfferLevel = 7;
 constexpr int kLevelsOfLastMap = 50;
 constexpr float kArrowSeconds = 3;
+constexpr int kMostNamedKinds = 3;
 
 bool HasLifeForGame() { return UserData::GetCurLife() >= UserData::gameLife; }
 
@@ -62,7 +64,7 @@ REGISTER_COMPONENT(Main);
 void Main::Bind(Binder& bind) {
   BIND_FIELDS(LevelNum, levelName, mapNameText, mapProgreesText, matchLockText, titleName, levelImg, mapImg, titleIcon);
   BIND_FIELDS(gridLayoutGroup, starObj, matchGreyBtn, matchNormalBtn, arrowObj, freeGiftBtn, freeGiftRed, GMBtn,
-              PCGMBtn);
+              PCGMBtn, soldierTip, soldierTipText);
   BIND_PROPERTIES(mapIcons);
   BIND_HANDLERS(PlayGame, PlayMatchGame, OnClickName, OnClickBattle, OnClickActivity, OnClickTitleBtn, OnClickFreeGift);
   BIND_HANDLERS(OnClickRankSoaring, OnClickPermanentDiamond, OnClickShopGift, OnClickGodHeroBtn, OnClickGMBtn,
@@ -75,6 +77,7 @@ void Main::OnFirstRun() {
   PCGMBtn->SetActive(DebugPCWindow::IsPCGM);
   InitData();
   ShowMapStrip();
+  ShowSoldierTip();
   if (!Params::DeveloperSwitchUrl.empty()) StartRoutine(LoadCDK(Params::DeveloperSwitchUrl));
   RefreshMatchBtn();
   RefreshTitle();
@@ -106,6 +109,17 @@ void Main::ShowMapStrip() {
   const int levels = map == Ladder::kLastMap ? kLevelsOfLastMap : Ladder::kLevelsPerMap;
   mapNameText->SetText(Str(map + 1, ".", LanguageManager::GetTxt(Str("Map_Name", map + 1))));
   mapProgreesText->SetText(Str(level - map * Ladder::kLevelsPerMap, "/", levels));
+}
+
+// A player's first matches meet only a few follower kinds, and the panel names them; a mix of more goes unnamed.
+void Main::ShowSoldierTip() {
+  const auto weights = Split(DataConfigLevel::Row(UserData::GetLevel())[ConfigLevelType::SoldierProportion], '|');
+  List<std::string> names;
+  for (int kind = 0; kind < weights.Count(); ++kind) {
+    if (weights[kind] != "0") names.push_back(SoldierMgr::GetName(kind));
+  }
+  soldierTip->SetActive(!names.empty() && names.Count() <= kMostNamedKinds);
+  soldierTipText->SetText(Str("战场小兵：", Join(names, "、")));
 }
 
 void Main::RefreshMatchBtn() {

@@ -51,13 +51,14 @@ class Main final : public Component {
  private:
   void ShowStars();
   void ShowMapStrip();
+  void ShowSoldierTip();
 
-  Ref<Text> LevelNum, levelName, mapNameText, mapProgreesText, matchLockText, titleName;
+  Ref<Text> LevelNum, levelName, mapNameText, mapProgreesText, matchLockText, titleName, soldierTipText;
   Ref<Image> levelImg, mapImg, titleIcon;
   List<Sprite> mapIcons;
   Ref<Grid> gridLayoutGroup;
   Prefab starObj;
-  Ref<Node> matchGreyBtn, matchNormalBtn, arrowObj, freeGiftBtn, freeGiftRed, GMBtn, PCGMBtn;
+  Ref<Node> matchGreyBtn, matchNormalBtn, arrowObj, freeGiftBtn, freeGiftRed, GMBtn, PCGMBtn, soldierTip;
 };
 
 }  // namespace game

@@ -28,7 +28,8 @@ constexpr float kFullUploadWait = 0.1F;
 
 const Saved<std::string> kStoredVersion{"UserName", "Version"};
 
-/// These hold what they read for one player, and the next login may be another's.
+/// These hold what they read for one player, and the next login may be another's. So does the mailbox, whose new list
+/// may never come.
 void DropPlayerSingletons() {
   EquipData::DropInstance();
   CountDownTimerManager::DropInstance();
@@ -53,11 +54,10 @@ void MainScene::OnFirstRun() {
   DropPlayerSingletons();
   isLoadCsv = true;
   startTime = Time::Now();
+  // The caption is read before the login chooses the language, so a first start shows the default one.
+  StartRoutine(LoadingText());
   StartRoutine(UpdateProgress());
   Login();
-  // The caption is the first text a player reads, so it waits for the language, which the login lets us look up.
-  LanguageManager::Init();
-  StartRoutine(LoadingText());
 }
 
 void MainScene::FitCanvas() {

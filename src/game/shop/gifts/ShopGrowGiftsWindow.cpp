@@ -16,7 +16,6 @@ using Step = DataShopGrowGift::RowType;
 
 constexpr int kGemFund = 0, kCoinFund = 1, kHeroFund = 2, kFunds = 3;
 constexpr ShopItemKey kBundle = ShopItemKey::BuyGrowGift1;
-constexpr const char* kAfterPurchase = "购买后领取";
 
 ShopItemKey FundProduct(int type) { return ProductAfter(ShopItemKey::BuyGrowGem, type); }
 bool GetIsBuyGift(int type) { return saved::GrowFundBought(FundProduct(type)).Get(); }
@@ -64,10 +63,6 @@ class ShopGrowGiftsItem final : public ClaimRow {
     m_key = step.Key();
     redraw = std::move(onClaimed);
     SetState(GetItemState(step));
-    // A reached step of a fund not yet bought waits for the purchase, not for the level.
-    const bool waitsForPurchase =
-        !GetIsBuyGift(step.Int(Column::GiftType)) && UserData::GetLevel() >= step.Int(Column::Level);
-    if (waitsForPurchase) SetLocked(kAfterPurchase);
     titleText->SetText(Ladder::LockText(step.Int(Column::Level)));
     const RewardList rewards = RewardsOf(step);
     const auto cells = rewardParent->Show(rewards);
