@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
@@ -159,6 +160,7 @@ TEST_F(Account, TheFirstNameCannotBeSkippedAndMustPassTheFilter) {
   for (int row = 1; row <= DataConfigName::RowCount(); ++row) {
     const std::string proposal = DataConfigName::Row(row)[ConfigNameType::Name1];
     EXPECT_THAT(BadWordFilter::Search(proposal, BadWordFilter::Sources()), IsEmpty()) << proposal;
+    EXPECT_TRUE(std::ranges::all_of(DecodeUtf8(proposal), Font::Inks)) << proposal;
   }
 }
 
