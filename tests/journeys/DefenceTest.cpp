@@ -286,6 +286,14 @@ TEST_F(DefenceTest, WavesThatAreLateDoNotSpillIntoTheNextStage) {
   EXPECT_EQ(GameData::Instance().allTeam.Count(), 1);
 }
 
+TEST_F(DefenceTest, APausedRunCanBeLeftForAnotherBattle) {
+  Do("enter defence");
+  Do("tap DefenceManager.OnClickPauseBtn");
+  Do("enter training");
+  EXPECT_EQ(Do("scene"), "GameScene");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 class EveryHeroDefends : public DefenceTest, public testing::WithParamInterface<CharacterProfession> {};
 
 TEST_P(EveryHeroDefends, ToTheEndOfARun) {

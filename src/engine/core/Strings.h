@@ -41,6 +41,14 @@ std::string ToUpper(std::string_view text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
+// Characters as a reader sees them: a letter with its marks, a Korean syllable typed in parts, a flag, or a picture
+// joined from several.
+/// Where the character that begins at `at` ends.
+std::size_t NextCharacter(std::u32string_view text, std::size_t at);
+std::size_t CountCharacters(std::u32string_view text);
+/// Where the first `count` characters end.
+std::size_t CharactersEnd(std::u32string_view text, std::size_t count);
+
 /// One value on its way into text. Floats show 7 digits and doubles 15 ("1E+07"), bools "True" and "False",
 /// named enumerations their names.
 class Printable {

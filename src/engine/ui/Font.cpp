@@ -170,6 +170,14 @@ void AddCoverage(const Shape& shape, Bitmap& target) {
 
 Glyph Font::Find(char32_t character, bool bold) { return {FaceOf(bold).IndexOf(character), bold}; }
 
+bool Font::Inks(char32_t character) {
+  Face& face = FaceOf(false);
+  const unsigned index = face.IndexOf(character);
+  if (index == 0) return false;
+  const Vec2 size = face.Measure(index).ink.Size();
+  return size.x > 0 && size.y > 0;
+}
+
 float Font::Advance(Glyph glyph) { return FaceOf(glyph.bold).Measure(glyph.index).advance; }
 
 Rect Font::Bounds(Glyph glyph, float emPixels, float outlinePixels) {

@@ -18,6 +18,8 @@ struct Font {
   static constexpr float kMiddle = 0.38F;
 
   static Glyph Find(char32_t character, bool bold);
+  /// Whether the typeface leaves ink for it: false for what it lacks and for what it draws as nothing.
+  static bool Inks(char32_t character);
   /// In ems, the same at every size.
   static float Advance(Glyph glyph);
   /// The whole pixels that the glyph touches, as seen from the pen on the baseline, y up.

@@ -23,12 +23,23 @@ void AnchorLeft(Node& node) {
   node.SetPivot({0, 0.5F});
 }
 
+/// The plain and the wide space take room though they leave no ink. Controls, other blanks, joiners and what the
+/// typeface lacks would show as nothing or as a box, so a field takes none of them.
+bool CanShow(char32_t character) { return character == U' ' || character == U'\u3000' || Font::Inks(character); }
+
 bool Accepts(InputKind kind, const std::u32string& text, std::size_t at, char32_t character) {
-  if (character < U' ' || character == U'\x7F') return false;
+  if (!CanShow(character)) return false;
   if (kind != InputKind::Integer && kind != InputKind::Decimal) return true;
   if (at == 0 && text.starts_with(U'-')) return false;
   if (character == U'.') return kind == InputKind::Decimal && text.find(U'.') == std::u32string::npos;
   return (character >= U'0' && character <= U'9') || (character == U'-' && at == 0);
+}
+
+/// Where the character that ends at `at` begins.
+std::size_t PreviousCharacter(std::u32string_view text, std::size_t at) {
+  std::size_t start = 0;
+  for (std::size_t next = 0; next < at; next = NextCharacter(text, next)) start = next;
+  return start;
 }
 
 }  // namespace
@@ -82,10 +93,12 @@ void InputField::OnPointerClick(const PointerEvent& event) {
   if (!composing.empty()) return;
   const std::u32string shown = Shown();
   float left = 0;
-  for (caret = 0; caret < shown.size(); ++caret) {
-    const float width = WidthOf(shown.substr(caret, 1));
+  for (caret = 0; caret < shown.size();) {
+    const std::size_t next = NextCharacter(shown, caret);
+    const float width = WidthOf(shown.substr(caret, next - caret));
     if (x < left + width / 2) break;
     left += width;
+    caret = next;
   }
   Show();
 }
@@ -94,7 +107,7 @@ Ref<InputField> InputField::Editing() { return editing; }
 
 void InputField::SetText(const std::string& value) {
   std::u32string characters = DecodeUtf8(value);
-  if (limit > 0 && std::ssize(characters) > limit) characters.resize(limit);
+  if (limit > 0) characters.resize(CharactersEnd(characters, limit));
   Store(characters, characters.size());
 }
 
@@ -131,12 +144,12 @@ void InputField::Apply(const Keystroke& stroke) {
 
 void InputField::Press(KeyCode key) {
   std::u32string characters = DecodeUtf8(text);
-  const std::size_t previous = caret > 0 ? caret - 1 : 0;
+  const std::size_t previous = PreviousCharacter(characters, caret), next = NextCharacter(characters, caret);
   switch (key) {
     case KeyCode::Backspace: return Store(characters.erase(previous, caret - previous), previous);
-    case KeyCode::Delete: return Store(characters.erase(caret, 1), caret);
+    case KeyCode::Delete: return Store(characters.erase(caret, next - caret), caret);
     case KeyCode::Left: return Store(characters, previous);
-    case KeyCode::Right: return Store(characters, caret + 1);
+    case KeyCode::Right: return Store(characters, next);
     case KeyCode::Home: return Store(characters, 0);
     case KeyCode::End: return Store(characters, characters.size());
     case KeyCode::Paste: return Insert(GetDevice().getClipboard());
@@ -151,8 +164,14 @@ void InputField::Insert(const std::string& typed) {
   std::u32string characters = DecodeUtf8(text);
   std::size_t at = caret;
   for (const char32_t character : DecodeUtf8(typed)) {
-    if (limit > 0 && std::ssize(characters) >= limit) break;
-    if (Accepts(kind, characters, at, character)) characters.insert(at++, 1, character);
+    if (!Accepts(kind, characters, at, character)) continue;
+    characters.insert(at, 1, character);
+    // A mark joins the character before it, so it fits where a new character would not.
+    if (limit > 0 && CountCharacters(characters) > static_cast<std::size_t>(limit)) {
+      characters.erase(at, 1);
+      break;
+    }
+    ++at;
   }
   Store(characters, at);
 }

@@ -31,7 +31,7 @@ class InputField : public Component, public PressListener {
   /// Fires `onEndEdit` if the field had the keyboard.
   void StopEditing();
 
-  /// In characters; 0 is none.
+  /// In characters as the player sees them; 0 is none.
   int limit = 0;
   InputKind kind = InputKind::Any;
   bool interactable = true;

@@ -39,6 +39,22 @@ TEST(Utf8, SurvivesARoundTripAndBadBytes) {
   EXPECT_EQ(DecodeUtf8("\xE8\xB5x\xFF"), U"\uFFFDx\uFFFD");
 }
 
+TEST(Characters, AreCountedAsAReaderSeesThem) {
+  const struct {
+    std::u32string text;
+    std::size_t count;
+  } cases[] = {{U"赵云", 2},
+               {U"e\u0301\u0304x", 2},
+               {U"か\u3099", 1},
+               {U"\u1100\u1161\u11A8\uAC00\u11A8", 2},
+               {U"\U0001F468\u200D\U0001F469\u200D\U0001F467", 1},
+               {U"\U0001F44D\U0001F3FD\u2764\uFE0F", 2},
+               {U"\U0001F1E8\U0001F1F3\U0001F1EF", 2},
+               {U"a\r\n\u0085\u0301", 4}};
+  for (const auto& [text, count] : cases) EXPECT_EQ(CountCharacters(text), count) << EncodeUtf8(text);
+  EXPECT_EQ(CharactersEnd(U"e\u0301か\u3099x", 2), 4U);
+}
+
 TEST(NamedEnums, ParseByExactNameOrNumber) {
   EXPECT_EQ(ValueOf(ParseEnum<Fruit>("Plum")), 6);
   EXPECT_EQ(ParseEnum<Fruit>("5"), Fruit::Pear);

@@ -63,6 +63,23 @@ TEST_F(ControlTest, AnInputFieldEditsWholeCharactersWithinItsLimit) {
   EXPECT_EQ(field->GetText(), "xyz云");
 }
 
+TEST_F(ControlTest, AFieldTakesOnlyWhatItCanShowAndCountsCharactersAsTheyAreSeen) {
+  Show(R"(<InputField size="400 70" limit="3"/>)");
+  const auto field = The<InputField>();
+  Tap({0, 0});
+  InputQueue::CommitText("\U0001F600\u202E\u200B\u0085\u00A0\u3164赵");
+  InputQueue::CommitText("e\u0301か\u3099x");
+  RunFrames();
+  EXPECT_EQ(field->GetText(), "赵e\u0301か\u3099");
+  InputQueue::PressKey(KeyCode::Backspace);
+  InputQueue::PressKey(KeyCode::Left);
+  InputQueue::CommitText("云 ");
+  RunFrames();
+  EXPECT_EQ(field->GetText(), "赵云e\u0301");
+  field->SetText("ab\u0301c\u0301d");
+  EXPECT_EQ(field->GetText(), "ab\u0301c\u0301");
+}
+
 TEST_F(ControlTest, TheKeysTypedIntoAFieldAreTheFieldsAlone) {
   Show(R"(<InputField size="400 70"/>)");
   Tap({0, 0});

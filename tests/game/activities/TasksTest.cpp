@@ -1,6 +1,8 @@
+#include "engine/ui/Screen.h"
 #include "game/activities/buttons/FuncBtn.h"
 #include "game/activities/tasks/DayTaskManager.h"
 #include "game/activities/tasks/NewbieActivityManager.h"
+#include "game/activities/tasks/ScoreTrack.h"
 #include "game/lobby/LevelScene.h"
 #include "game/lobby/LevelSceneManager.h"
 #include "game/player/records/SharedRecords.h"
@@ -143,6 +145,19 @@ TEST_F(TasksTest, GrowthTasksCountAheadOfTheirDayAndPayOneMilestoneAPress) {
   EXPECT_EQ(Newbie().GetTaskListByDay(1).back(), 0);
   Open("NewbieActivityWindow");
   EXPECT_THAT(Texts(), Contains("15/15"));
+}
+
+TEST_F(TasksTest, GrowthMilestonesStandApartAndTheBarReachesEachWithItsPoints) {
+  Newbie().AddTotalScore(150);
+  Open("NewbieActivityWindow");
+  const Node& window = UIManager::GetUI("NewbieActivityWindow")->GetNode();
+  const auto stops = window.GetAllInChildren<GrowthScore>();
+  const auto prizeOf = [&](int index) { return ScreenRect(stops[index]->GetNode().Find("prize")); };
+  for (int index = 1; index < stops.Count(); ++index) EXPECT_GE(prizeOf(index).min.x - prizeOf(index - 1).max.x, 10);
+  const Node& track = window.GetAllInChildren<ScoreTrack>()[0]->GetNode();
+  const Rect bar = ScreenRect(track.Find("bar"));
+  const float reached = bar.min.x + bar.Size().x * track.Find("bar/level")->Get<Image>()->Fill();
+  EXPECT_NEAR(reached, ScreenRect(stops[1]).Center().x, 1) << "150 points reach the second stop";
 }
 
 TEST_F(TasksTest, ADamagedLoginCountIsReadAsNoneOrACentury) {

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
@@ -132,10 +133,23 @@ TEST_F(Account, TheFirstNameCannotBeSkippedAndMustPassTheFilter) {
   Do("set Guid isRename bool false");
   Do("tap Main.OnClickName");
   ErrorOf("tap PlayerNameWindow.OnClickClose");
-  for (const char* name : {"  ", "\u3000", "我是 官 方", "FuCk", "a.com", "ABCD", "好！！！！"}) {
+  const struct {
+    const char* name;
+    const char* tip;
+  } refusals[] = {{"  ", "请输入正确的名字"},
+                  {"\u3000", "请输入正确的名字"},
+                  {"我是 官 方", "这个昵称不能使用"},
+                  {"FuCk", "这个昵称不能使用"},
+                  {"a.com", "名字里不能有网址"},
+                  {"ABCD", "名字里不能连用4个以上的大写字母"},
+                  {"好！！！！", "名字里不能连用4个以上的标点"},
+                  {"赵\U0001F600云", "名字里有显示不出来的字"}};
+  for (const auto& [name, tip] : refusals) {
     Fill("PlayerNameWindow", 0, name);
     Do("tap PlayerNameWindow.OnClikRename");
+    EXPECT_TRUE(Shows(tip)) << name;
     EXPECT_EQ(UserData::GetUserName(), "常胜将军") << name;
+    Do("wait 3");
   }
   Fill("PlayerNameWindow", 0, " 小 霸王 ");
   Do("tap PlayerNameWindow.OnClikRename");
@@ -146,6 +160,7 @@ TEST_F(Account, TheFirstNameCannotBeSkippedAndMustPassTheFilter) {
   for (int row = 1; row <= DataConfigName::RowCount(); ++row) {
     const std::string proposal = DataConfigName::Row(row)[ConfigNameType::Name1];
     EXPECT_THAT(BadWordFilter::Search(proposal, BadWordFilter::Sources()), IsEmpty()) << proposal;
+    EXPECT_TRUE(std::ranges::all_of(DecodeUtf8(proposal), Font::Inks)) << proposal;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/InputField.h"
 #include "game/shop/LobbyOfferTest.h"
 #include "game/shop/codes/CDKeyRewardWindow.h"
 #include "game/shop/recharge/RechargeManager.h"
@@ -15,13 +16,19 @@ TEST_F(GiftCodeTest, ACodePaysOnceOnAnyWayOut) {
     Tap("CDKeyWindow.OnClickBtn");
   };
   UserData::SetDiamond(0);
-  redeem("VIP6666");
+  redeem("VIP66");
   EXPECT_TRUE(Shows("兑换码无效"));
   redeem("VIP666");
   Tap("CDKeyRewardWindow.OnClickOkBtn");
   redeem("VIP888");
   redeem("VIP666");
   EXPECT_EQ(UserData::GetDiamond(), 666 + 88);
+}
+
+TEST_F(GiftCodeTest, TheFieldHoldsNoMoreThanACode) {
+  Open("CDKeyWindow");
+  Do("type " + std::string(1000, '7'));
+  EXPECT_EQ(UIManager::GetUI("CDKeyWindow")->GetNode().GetInChildren<InputField>()->GetText(), "777777");
 }
 
 TEST_F(GiftCodeTest, ABadEntryDoesNotCostTheGoodOnes) {

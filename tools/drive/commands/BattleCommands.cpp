@@ -27,6 +27,8 @@ Json Enter(Driver& driver, Arguments& arguments) {
   if (!modes.contains(mode)) Fail("There is no mode \"" + mode + "\"");
   AwaitScene(driver, "the game to start", [] { return !ApplicationManager::isMainScene() && !IsLoading(); });
   const std::string scene = modes.at(mode)(mode);
+  // Paused battles stop the clock; their own ways out start it again, and so must this one.
+  Time::SetScale(1);
   GameEntry::ChangeScene(scene);
   AwaitScene(driver, "the loading scene", IsLoading);
   AwaitScene(driver, scene, [&scene] { return Scenes::ActiveName() == scene; });
