@@ -8,8 +8,17 @@
 namespace game {
 namespace {
 
+constexpr std::string_view kCopyEnding = ".copy";
+
 std::string RecordFolder() { return GetDevice().dataFolder + "/Access"; }
 std::string TemporaryFolder() { return GetDevice().dataFolder + "/Temp"; }
+
+/// Throws when the file is damaged; nothing when it is missing.
+std::optional<RecordTable> ReadTable(const std::string& path) {
+  const auto content = Files().Read(path);
+  if (!content) return std::nullopt;
+  return RecordTable::Parse(EncryptTools::AESDecrypt(*content, Params::PasswordKey));
+}
 
 }  // namespace
 
@@ -19,30 +28,63 @@ std::string RecordFile::PathOf(const std::string& record, const std::string& use
 
 std::string RecordFile::TemporaryPathOf(const std::string& record) { return Str(TemporaryFolder(), "/", record); }
 
+std::string RecordFile::CopyOf(const std::string& path) { return Str(path, kCopyEnding); }
+
+std::string RecordFile::FindOwner(const std::string& record, const std::string& key) {
+  // The cipher's key is the same for every user, so any file can be read; its name says whether it is that record of
+  // the user that it names.
+  const std::string namesStart = Str(RecordFolder(), "/", EncryptTools::EncrptyString(record, "").substr(0, 1));
+  std::optional<FileEntry> newest;
+  std::string owner;
+  for (const FileEntry& entry : Files().FilesIn(RecordFolder())) {
+    if (!entry.path.starts_with(namesStart) || (newest && entry.modified < newest->modified)) continue;
+    try {
+      const std::string user = ReadTable(entry.path).value_or(RecordTable()).GetString(key);
+      if (user.empty() || (entry.path != PathOf(record, user) && entry.path != CopyOf(PathOf(record, user)))) continue;
+      newest = entry;
+      owner = user;
+    } catch (const std::exception&) {
+      // A damaged file names nobody.
+    }
+  }
+  return owner;
+}
+
 void RecordFile::DeleteAll() {
   Files().Remove(RecordFolder());
   Files().Remove(TemporaryFolder());
 }
 
 RecordFile::RecordFile(const std::string& record, std::string filePath) : path(std::move(filePath)) {
-  try {
-    if (const auto content = Files().Read(path)) {
-      table = RecordTable::Parse(EncryptTools::AESDecrypt(*content, Params::PasswordKey));
+  for (const std::string& each : {path, CopyOf(path)}) {
+    try {
+      if (auto read = ReadTable(each)) {
+        table = std::move(*read);
+        // What the copy gave needs no keeping.
+        unreadable.clear();
+        return;
+      }
+    } catch (const std::exception& error) {
+      Log::Error(Str(record, " ", error.what()));
+      unreadable.push_back(each);
     }
-  } catch (const std::exception& error) {
-    Log::Error(Str(record, " ", error.what()));
-    isUnreadable = true;
   }
 }
 
 void RecordFile::Write(const List<RecordFile*>& files) {
   List<FileContent> contents;
-  for (RecordFile* file : files) {
-    if (file->isUnreadable) Files().SetAside(file->path);
-    file->isUnreadable = false;
-    contents.push_back({file->path, EncryptTools::AESEncrypt(file->table.ToText(), Params::PasswordKey)});
+  List<FileContent> copies;
+  List<std::string> damaged;
+  for (const RecordFile* file : files) {
+    const std::string bytes = EncryptTools::AESEncrypt(file->table.ToText(), Params::PasswordKey);
+    contents.push_back({file->path, bytes});
+    copies.push_back({CopyOf(file->path), bytes});
+    damaged.insert(damaged.end(), file->unreadable.begin(), file->unreadable.end());
   }
-  Files().WriteAtomically(contents);
+  // The copies are replaced last, so that a file is never older than its copy.
+  contents.insert(contents.end(), copies.begin(), copies.end());
+  Files().WriteAtomically(contents, damaged);
+  for (RecordFile* file : files) file->unreadable.clear();
 }
 
 }  // namespace game
