@@ -121,6 +121,15 @@ RecordTable ReadRecord(const std::string& bytes) {
   return RecordTable::Parse(EncryptTools::AESDecrypt(bytes, Params::PasswordKey));
 }
 
+bool IsReadable(const std::string& bytes) {
+  try {
+    ReadRecord(bytes);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 class FuzzTest : public ServicesTest {
  protected:
   void Visit(std::initializer_list<const char*> commands) {
@@ -200,6 +209,35 @@ TEST_F(FuzzTest, ADamagedSaveStillLeadsToTheLobby) {
     EXPECT_NO_THROW(LookAround());
     Visit({"tap MainBtn.OnClickBtn 2", "wait 0.5", "tap Main.PlayMatchGame", "wait 8"});
     EXPECT_EQ(Do("errors"), Json::Array());
+  }
+}
+
+TEST_F(FuzzTest, ARecordDamagedAloneLosesNothing) {
+  LookAround();
+  Restart();
+  Do("until scene LevelScene 30");
+  const List<FileContent> whole = ReadSave();
+  List<int> records;
+  for (int index = 0; index < whole.Count(); ++index) {
+    if (!whole[index].path.ends_with(".copy")) records.push_back(index);
+  }
+  const std::string player = Server().GetUserId();
+  const Json coins = Do("get UserData Coin");
+  for (int round = 0; round < Knob("TEST_ROUNDS", 8); ++round) {
+    List<FileContent> damaged = whole;
+    FileContent& file = damaged[mutator.Pick(records)];
+    SCOPED_TRACE(Str("round ", round, ", ", file.path));
+    const std::string sound = ReadRecord(file.bytes).ToText();
+    file.bytes = mutator.Garble(file.bytes);
+    // A change that still reads is a value that the game can't tell from one it wrote.
+    if (IsReadable(file.bytes)) continue;
+    RecordFile::DeleteAll();
+    Files().WriteAtomically(damaged);
+    EXPECT_EQ(RecordFile("", file.path).table.ToText(), sound);
+    Restart(drive::Ending::Kill);
+    Do("until scene LevelScene 30");
+    EXPECT_EQ(Server().GetUserId(), player);
+    EXPECT_EQ(Do("get UserData Coin"), coins);
   }
 }
 

@@ -335,6 +335,9 @@ TEST_F(RecordsInPlay, ThePlayerIsToldOnceEachTimeSavingStartsToFail) {
     Do("set UserData Coin int 291972");
     Do("wait 0.5");
     ASSERT_TRUE(told());
+    // Unread, it comes back after a change of scene, which closes every window.
+    Do("enter training");
+    EXPECT_TRUE(told());
     Do("tap SaveFailedWindow.OnClickConfirm");
     Do("set UserData Coin int 291973");
     Do("wait 0.5");
