@@ -50,8 +50,9 @@ List<FileEntry> FileSystem::FilesIn(const std::string& folder) {
   if (!fs::is_directory(folder)) return found;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
-    const auto modified = std::chrono::file_clock::to_sys(entry.last_write_time()).time_since_epoch();
-    found.push_back({entry.path().string(), std::chrono::duration_cast<std::chrono::seconds>(modified).count()});
+    const auto modified = std::chrono::file_clock::to_sys(entry.last_write_time());
+    found.push_back(
+        {entry.path().string(), std::chrono::time_point_cast<std::chrono::system_clock::duration>(modified)});
   }
   std::ranges::sort(found, {}, &FileEntry::path);
   return found;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,7 @@ struct FileContent {
 
 struct FileEntry {
   std::string path;
-  /// Seconds since the epoch.
-  std::int64_t modified = 0;
+  std::chrono::system_clock::time_point modified;
 };
 
 /// The disk. Whatever fails throws; a test overrides one of the single steps to make it fail.

@@ -277,6 +277,22 @@ TEST_F(RecordsTest, AFailedSaveLeavesTheDiskAsItWas) {
   }
 }
 
+TEST_F(RecordsTest, OfTwoPlayersOnTheDiskTheOneWhoPlayedLastIsFound) {
+  EXPECT_EQ(RecordManager::FindUserId(), "");
+  for (const char* user : {"guest", "account"}) {
+    Boot(user);
+    RecordManager::SaveRecord("UserName", "UserId", user);
+    SaveBoth(1);
+  }
+  for (const auto& [older, newer] : {std::pair("guest", "account"), std::pair("account", "guest")}) {
+    const std::string path = RecordFile::PathOf("UserName", older);
+    for (const std::string& each : {path, RecordFile::CopyOf(path)}) {
+      fs::last_write_time(each, fs::last_write_time(RecordFile::PathOf("UserName", newer)) - std::chrono::hours(1));
+    }
+    EXPECT_EQ(RecordManager::FindUserId(), newer);
+  }
+}
+
 TEST_F(RecordsTest, CleaningEverythingAlsoDropsUnwrittenChanges) {
   RecordManager::SaveTempRecord("Player", "UserId", "someone");
   SaveBoth(1);
@@ -305,22 +321,29 @@ TEST_F(RecordsInPlay, ADamagedDeviceRecordLeavesThePlayerHisRecords) {
   const std::string id = ServerData::Instance().openKey;
   Restart();
   const std::string player = RecordFile::TemporaryPathOf("Player");
+  const std::string names = RecordFile::PathOf("UserName", id);
   const std::string sound = Found(Files().Read(player));
   std::string changed = sound;
   changed[40] = changed[40] == 'A' ? 'B' : 'A';
-  // As an old game left it: a record and no copy.
-  for (const std::string& damage : {sound.substr(0, 60), changed, std::string(), std::string("unreadable")}) {
-    SCOPED_TRACE(damage);
-    for (const std::string& path : {player, RecordFile::CopyOf(player)}) Files().WriteAtomically({{path, damage}});
+  struct Damage {
+    std::string bytes;
+    bool isNameRecordToo = false;
+  };
+  for (const auto& [bytes, isNameRecordToo] :
+       {Damage{sound.substr(0, 60)}, Damage{changed}, Damage{""}, Damage{"unreadable"}, Damage{"", true}}) {
+    SCOPED_TRACE(Str(bytes, isNameRecordToo ? " with the names" : ""));
+    // As an old game left it, with no copy.
+    Files().WriteAtomically({{player, bytes}});
     Files().Remove(RecordFile::CopyOf(player));
+    if (isNameRecordToo) Files().WriteAtomically({{names, bytes}, {RecordFile::CopyOf(names), bytes}});
     Restart(drive::Ending::Kill);
     const auto disk = std::make_shared<FailingDisk>();
-    if (damage == "unreadable") disk->unreadable = {player};
+    if (bytes == "unreadable") disk->unreadable = {player};
     GetDevice().files = disk;
     Do("until scene LevelScene 20");
     EXPECT_EQ(ServerData::Instance().openKey, id);
     EXPECT_EQ(Do("get UserData Coin"), coins);
-    EXPECT_EQ(Do("get UserName Name"), Json("老兵"));
+    if (!isNameRecordToo) EXPECT_EQ(Do("get UserName Name"), Json("老兵"));
   }
 }
 

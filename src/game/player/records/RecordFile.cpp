@@ -1,5 +1,8 @@
 #include "game/player/records/RecordFile.h"
 
+#include <set>
+
+#include "engine/core/Cipher.h"
 #include "engine/platform/FileSystem.h"
 #include "game/player/records/EncryptTools.h"
 #include "game/shell/Log.h"
@@ -18,6 +21,35 @@ std::optional<RecordTable> ReadTable(const std::string& path) {
   const auto content = Files().Read(path);
   if (!content) return std::nullopt;
   return RecordTable::Parse(EncryptTools::AESDecrypt(*content, Params::PasswordKey));
+}
+
+bool RepeatsEvery(std::string_view text, std::size_t period) {
+  for (std::size_t index = period; index < text.size(); ++index) {
+    if (text[index] != text[index - period]) return false;
+  }
+  return true;
+}
+
+/// The ids that would scramble the record's name into the file's, of each length that the name can show.
+List<std::string> IdsScrambling(const std::string& record, std::string_view fileName) {
+  if (fileName.empty() || fileName.front() != EncryptTools::EncrptyString(record, "").front()) return {};
+  std::string digits(fileName.substr(1));
+  digits.append((4 - digits.size() % 4) % 4, '=');
+  std::string key;
+  try {
+    key = DecodeBase64(digits);
+  } catch (const std::exception&) {
+    return {};
+  }
+  if (key.size() != record.size()) return {};
+  for (std::size_t index = 0; index < key.size(); ++index) key[index] ^= record[index];
+  // An id is text.
+  if (std::ranges::any_of(key, [](unsigned char letter) { return letter < ' '; })) return {};
+  List<std::string> ids;
+  for (std::size_t length = 1; length <= key.size(); ++length) {
+    if (RepeatsEvery(key, length)) ids.push_back(key.substr(0, length));
+  }
+  return ids;
 }
 
 }  // namespace
@@ -45,6 +77,31 @@ std::string RecordFile::FindOwner(const std::string& record, const std::string& 
       owner = user;
     } catch (const std::exception&) {
       // A damaged file names nobody.
+    }
+  }
+  return owner;
+}
+
+std::string RecordFile::FindOwnerByNames(const List<std::string>& records) {
+  const std::string folder = RecordFolder() + "/";
+  std::set<std::string> ids;
+  for (const FileEntry& entry : Files().FilesIn(RecordFolder())) {
+    if (!entry.path.ends_with(".db")) continue;
+    const std::string_view name =
+        std::string_view(entry.path).substr(folder.size(), entry.path.size() - folder.size() - 3);
+    for (const std::string& record : records)
+      std::ranges::copy(IdsScrambling(record, name), std::inserter(ids, ids.end()));
+  }
+  std::string owner;
+  int mostExplained = 1;
+  for (const std::string& id : ids) {
+    const auto explained = std::ranges::count_if(records, [&id](const std::string& record) {
+      return Files().Exists(PathOf(record, id)) || Files().Exists(CopyOf(PathOf(record, id)));
+    });
+    // A part of the id explains only the records with shorter names, and the id with more behind it no more than it.
+    if (explained > mostExplained || (explained == mostExplained && id.size() < owner.size())) {
+      owner = id;
+      mostExplained = static_cast<int>(explained);
     }
   }
   return owner;

@@ -14,6 +14,9 @@ class RecordFile {
   /// The user whose file of the record names that user under the key; of several, the one written last. Empty when
   /// no such file can be read.
   static std::string FindOwner(const std::string& record, const std::string& key);
+  /// The user whose id turns the names of the most of these records into names of files on the disk; empty unless
+  /// one explains two of them at least.
+  static std::string FindOwnerByNames(const List<std::string>& records);
   /// Deletes the files of every user, and the temporary ones.
   static void DeleteAll();
 

@@ -228,8 +228,11 @@ void RecordManager::FlushDirtyRecords() { Store().Flush(); }
 bool RecordManager::IsFailing() { return Store().IsFailing(); }
 int RecordManager::FailuresBegun() { return Store().FailuresBegun(); }
 
-// The user's id is kept in this record too, and its name shows whose record it is.
-std::string RecordManager::FindUserId() { return RecordFile::FindOwner("UserName", "UserId"); }
+// The user's id is kept in a record too. When that can't be read, the files' names still show it.
+std::string RecordManager::FindUserId() {
+  const std::string user = RecordFile::FindOwner("UserName", "UserId");
+  return user.empty() ? RecordFile::FindOwnerByNames(recordNames) : user;
+}
 
 void RecordManager::CleanCache() {
   Store().Flush();
