@@ -366,6 +366,11 @@ TEST_F(RecordsInPlay, ThePlayerIsToldOnceEachTimeSavingStartsToFail) {
     Do("wait 0.5");
     EXPECT_FALSE(told());
     EXPECT_TRUE(RecordManager::IsFailing());
+    Do("change-scene LevelScene");
+    Do("until scene LevelScene 20");
+    Do("key escape");
+    EXPECT_THAT(Texts("ExitGameWindow"), testing::Contains("进度还没能保存，\n现在退出会丢失！"));
+    Do("close-windows");
 
     disk->failing = Step::None;
     Do("wait 0.1");
