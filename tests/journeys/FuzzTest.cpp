@@ -121,6 +121,15 @@ RecordTable ReadRecord(const std::string& bytes) {
   return RecordTable::Parse(EncryptTools::AESDecrypt(bytes, Params::PasswordKey));
 }
 
+bool IsReadable(const std::string& bytes) {
+  try {
+    ReadRecord(bytes);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 class FuzzTest : public ServicesTest {
  protected:
   void Visit(std::initializer_list<const char*> commands) {
@@ -203,6 +212,35 @@ TEST_F(FuzzTest, ADamagedSaveStillLeadsToTheLobby) {
   }
 }
 
+TEST_F(FuzzTest, ARecordDamagedAloneLosesNothing) {
+  LookAround();
+  Restart();
+  Do("until scene LevelScene 30");
+  const List<FileContent> whole = ReadSave();
+  List<int> records;
+  for (int index = 0; index < whole.Count(); ++index) {
+    if (!whole[index].path.ends_with(".copy")) records.push_back(index);
+  }
+  const std::string player = Server().GetUserId();
+  const Json coins = Do("get UserData Coin");
+  for (int round = 0; round < Knob("TEST_ROUNDS", 8); ++round) {
+    List<FileContent> damaged = whole;
+    FileContent& file = damaged[mutator.Pick(records)];
+    SCOPED_TRACE(Str("round ", round, ", ", file.path));
+    const std::string sound = ReadRecord(file.bytes).ToText();
+    file.bytes = mutator.Garble(file.bytes);
+    // A change that still reads is a value that the game can't tell from one it wrote.
+    if (IsReadable(file.bytes)) continue;
+    RecordFile::DeleteAll();
+    Files().WriteAtomically(damaged);
+    EXPECT_EQ(RecordFile("", file.path).table.ToText(), sound);
+    Restart(drive::Ending::Kill);
+    Do("until scene LevelScene 30");
+    EXPECT_EQ(Server().GetUserId(), player);
+    EXPECT_EQ(Do("get UserData Coin"), coins);
+  }
+}
+
 TEST_F(FuzzTest, ValuesThatNoTableKnowsDoNotCostAPage) {
   for (const char* equipment : {"7", R"({"1":{"num":"x"},"99":{"num":1},"y":{},"2":5})"}) {
     for (const char* value :
@@ -231,10 +269,41 @@ TEST_F(FuzzTest, StrangeRepliesBreakNothingNowOrAtTheNextStart) {
   }
 }
 
-/// Says on the pipe when it has begun.
-[[noreturn]] void SaveForEver(const std::string& folder, int pipe) {
+/// The real disk, on which the process dies at a given step of a save: inside a file, or between two of them.
+class DyingDisk final : public FileSystem {
+ public:
+  explicit DyingDisk(int steps) : stepsLeft(steps) {}
+
+  void Rename(const std::string& from, const std::string& to) override {
+    Step();
+    FileSystem::Rename(from, to);
+  }
+
+ private:
+  Handle Open(const std::string& path) override {
+    Step();
+    return FileSystem::Open(path);
+  }
+  std::size_t Write(Handle file, std::string_view bytes) override {
+    Step();
+    return FileSystem::Write(file, bytes);
+  }
+  void Sync(Handle file) override {
+    Step();
+    FileSystem::Sync(file);
+  }
+  void Step() {
+    if (--stepsLeft == 0) raise(SIGKILL);
+  }
+
+  int stepsLeft;
+};
+
+/// Says on the pipe when it has begun. A step of 0 leaves the moment of death to the caller.
+[[noreturn]] void SaveForEver(const std::string& folder, int pipe, int dyingStep) {
   drive::Driver driver({.dataFolder = folder});
   driver.Do("until scene LevelScene 30");
+  if (dyingStep > 0) GetDevice().files = std::make_shared<DyingDisk>(dyingStep);
   if (write(pipe, "!", 1) != 1) _exit(1);
   for (const pid_t parent = getppid(); getppid() == parent; driver.RunFrames()) {
     for (const char* record : {"UserData", "Hero", "Shop"}) Saved<int>{record, "saves"}.Add(1);
@@ -242,16 +311,27 @@ TEST_F(FuzzTest, StrangeRepliesBreakNothingNowOrAtTheNextStart) {
   _exit(1);
 }
 
-TEST(SuddenDeath, LeavesEveryRecordReadable) {
+int SavesIn(const std::string& path) {
+  RecordTable table;
+  EXPECT_NO_THROW(table = ReadRecord(Found(FileSystem().Read(path)))) << path;
+  EXPECT_GT(table.Count(), 0) << path;
+  const SingleField* saves = table.Find("saves");
+  return saves ? saves->GetInt() : -1;
+}
+
+TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
   const std::string folder = Str(testing::TempDir(), "zavrosk-killed-", getpid());
   RandomStream random(static_cast<std::uint64_t>(Knob("TEST_SEED", 1)));
   std::map<std::string, int> savesSeen;
-  for (int round = 0; round < Knob("TEST_ROUNDS", 8); ++round) {
+  int copiesBehind = 0;
+  for (int round = 0; round < Knob("TEST_ROUNDS", 12); ++round) {
+    // Three records and their copies make 24 steps a frame.
+    const int dyingStep = round % 2 == 0 ? 0 : random.Int(1, 73);
     std::array<int, 2> ends{};
     ASSERT_EQ(pipe(ends.data()), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) SaveForEver(folder, ends[1]);
+    if (child == 0) SaveForEver(folder, ends[1], dyingStep);
     close(ends[1]);
     char begun = 0;
     EXPECT_EQ(read(ends[0], &begun, 1), 1);
@@ -260,17 +340,20 @@ TEST(SuddenDeath, LeavesEveryRecordReadable) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     for (const auto& path : RecordFilesIn(folder)) {
-      RecordTable table;
-      EXPECT_NO_THROW(table = ReadRecord(Found(FileSystem().Read(path)))) << path;
-      EXPECT_GT(table.Count(), 0) << path;
+      const int saves = SavesIn(path);
+      if (saves < 0) continue;
       // A kill may lose the frame under way, never one that was already on disk.
-      const SingleField* saves = table.Find("saves");
-      if (!saves) continue;
-      EXPECT_GE(saves->GetInt(), savesSeen[path]) << path;
-      savesSeen[path] = saves->GetInt();
+      EXPECT_GE(saves, savesSeen[path]) << path;
+      savesSeen[path] = saves;
+      if (path.ends_with(".copy") || !FileSystem().Exists(RecordFile::CopyOf(path))) continue;
+      // The copy is the record as it is, or as it was before a save that a kill cut short.
+      const int copy = SavesIn(RecordFile::CopyOf(path));
+      EXPECT_LE(copy, saves) << path;
+      copiesBehind += copy < saves ? 1 : 0;
     }
   }
   EXPECT_FALSE(savesSeen.empty()) << "no killed game ever had its saves on disk, so nothing was checked";
+  RecordProperty("copiesBehind", copiesBehind);
   std::filesystem::remove_all(folder);
 }
 

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -43,9 +45,23 @@ bool FileSystem::Exists(const std::string& path) { return fs::exists(path); }
 void FileSystem::Rename(const std::string& from, const std::string& to) { fs::rename(from, to); }
 void FileSystem::Remove(const std::string& path) { fs::remove_all(path); }
 
-void FileSystem::WriteAtomically(const List<FileContent>& files) {
+List<FileEntry> FileSystem::FilesIn(const std::string& folder) {
+  List<FileEntry> found;
+  if (!fs::is_directory(folder)) return found;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    const auto modified = std::chrono::file_clock::to_sys(entry.last_write_time());
+    found.push_back(
+        {entry.path().string(), std::chrono::time_point_cast<std::chrono::system_clock::duration>(modified)});
+  }
+  std::ranges::sort(found, {}, &FileEntry::path);
+  return found;
+}
+
+void FileSystem::WriteAtomically(const List<FileContent>& files, const List<std::string>& damaged) {
   try {
     for (const FileContent& file : files) WriteDraft(file);
+    for (const std::string& path : damaged) SetAside(path);
     for (const FileContent& file : files) Rename(DraftOf(file.path), file.path);
   } catch (...) {
     for (const FileContent& file : files) ::unlink(DraftOf(file.path).c_str());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ struct FileContent {
   std::string bytes;
 };
 
+struct FileEntry {
+  std::string path;
+  std::chrono::system_clock::time_point modified;
+};
+
 /// The disk. Whatever fails throws; a test overrides one of the single steps to make it fail.
 class FileSystem {
  public:
@@ -24,10 +30,12 @@ class FileSystem {
   virtual void Rename(const std::string& from, const std::string& to);
   /// A file, or a folder with all its content; it need not exist.
   virtual void Remove(const std::string& path);
+  /// The files in the folder and its subfolders, by path; none when there is no such folder.
+  virtual List<FileEntry> FilesIn(const std::string& folder);
 
   /// Makes missing folders. Each file is always wholly old or wholly new, and none is replaced before all the new
-  /// contents are on the disk.
-  void WriteAtomically(const List<FileContent>& files);
+  /// contents are on the disk. The damaged files are set aside only then, so that a failure leaves the disk as it was.
+  void WriteAtomically(const List<FileContent>& files, const List<std::string>& damaged = {});
   /// Renames a damaged file to a name that is free, so that nothing overwrites it.
   void SetAside(const std::string& path);
 

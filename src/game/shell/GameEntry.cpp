@@ -12,6 +12,7 @@
 #include "game/shell/Log.h"
 #include "game/shell/Params.h"
 #include "game/shell/windows/ExitGameWindow.h"
+#include "game/shell/windows/SaveFailedWindow.h"
 #include "game/shell/windows/UIManager.h"
 
 namespace game {
@@ -69,7 +70,10 @@ void GameEntry::ChangeScene(const std::string& sceneName) {
 }
 
 void GameEntry::OnFirstRun() {
-  ApplicationManager::s_OnApplicationLateUpdate.Add(&RecordManager::FlushDirtyRecords);
+  ApplicationManager::s_OnApplicationLateUpdate.Add([] {
+    RecordManager::FlushDirtyRecords();
+    SaveFailedWindow::Watch();
+  });
   ApplicationManager::s_OnApplicationLateUpdate.Add([] { ServerData::Instance().LateUpdate(); });
   if (IsAndroid()) GetDevice().keepScreenAwake(true);
   ApplicationManager::Init();

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "engine/platform/FileSystem.h"
 #include "game/player/UserData.h"
@@ -25,9 +27,15 @@ class FailingDisk final : public FileSystem {
     FileSystem::Rename(from, to);
   }
 
+  std::optional<std::string> Read(const std::string& path) override {
+    if (unreadable.contains(path)) Fail("Permission denied");
+    return FileSystem::Read(path);
+  }
+
   Step failing = Step::None;
   int passes = 0;
   int opened = 0;
+  std::set<std::string> unreadable;
 
  private:
   void Reach(Step step) {
@@ -143,13 +151,14 @@ TEST_F(RecordsTest, OnlyChangesAreWrittenAndOnceAFrame) {
   RecordManager::SaveRecord("Shop", "price", 1.0F);
   RecordManager::SaveRecord("Shop", "junk", "abc");
   RecordManager::FlushDirtyRecords();
-  EXPECT_EQ(disk->opened, 1);
+  // The record and its copy.
+  EXPECT_EQ(disk->opened, 2);
 
   RecordManager::SaveRecord("Shop", "count", "5");
   RecordManager::SaveRecord("Shop", "price", 1.0005F);
   RecordManager::SaveRecord("Shop", "junk", 0);
   RecordManager::FlushDirtyRecords();
-  EXPECT_EQ(disk->opened, 1);
+  EXPECT_EQ(disk->opened, 2);
   EXPECT_EQ(RecordManager::GetIntRecord("Shop", "junk", 7), 0);
 }
 
@@ -194,7 +203,32 @@ TEST_F(RecordsTest, WhatWasSavedWithoutAUserNeverReplacesAUsersFile) {
   EXPECT_EQ(Whole("Shop"), 1);
 }
 
-TEST_F(RecordsTest, ADamagedFileReadsAsEmptyAndIsKept) {
+TEST_F(RecordsTest, ADamagedFileIsReadFromItsCopy) {
+  SaveBoth(1);
+  RecordManager::SaveTempRecord("Player", "UserId", "1710504000");
+  const List<std::string> paths = {PathOf("Shop"), RecordFile::TemporaryPathOf("Player")};
+  std::string changed = Found(Files().Read(paths[0]));
+  changed[30] = changed[30] == 'A' ? 'B' : 'A';
+  for (const std::string& damage : {std::string(), changed, changed.substr(0, 40), std::string("missing")}) {
+    SCOPED_TRACE(damage);
+    for (const std::string& path : paths) {
+      damage == "missing" ? Files().Remove(path) : Files().WriteAtomically({{path, damage}});
+    }
+    Boot();
+    EXPECT_EQ(Whole("Shop"), 1);
+    EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", ""), "1710504000");
+
+    SaveBoth(2);
+    RecordManager::SaveTempRecord("Player", "UserId", "1710504000");
+    Boot();
+    EXPECT_EQ(Whole("Shop"), 2);
+    SaveBoth(1);
+  }
+  for (const auto& file : Files().FilesIn(dataFolder))
+    EXPECT_THAT(file.path, testing::Not(testing::HasSubstr(".damaged")));
+}
+
+TEST_F(RecordsTest, AFileThatNeitherCopyGivesReadsAsEmptyAndIsKept) {
   SaveBoth(1);
   const std::string sound = Found(Files().Read(PathOf("Shop")));
   const List<std::string> damaged = {"",
@@ -205,7 +239,11 @@ TEST_F(RecordsTest, ADamagedFileReadsAsEmptyAndIsKept) {
                                      EncryptTools::AESEncrypt("[1]", Params::PasswordKey),
                                      EncryptTools::AESEncrypt(R"({"first":1})", Params::PasswordKey)};
   for (int index = 0; index < damaged.Count(); ++index) {
-    const List<std::string> paths = {PathOf("Shop"), RecordFile::TemporaryPathOf("Player")};
+    List<std::string> paths;
+    for (const std::string& path : {PathOf("Shop"), RecordFile::TemporaryPathOf("Player")}) {
+      paths.push_back(path);
+      paths.push_back(RecordFile::CopyOf(path));
+    }
     for (const std::string& path : paths) Files().WriteAtomically({{path, damaged[index]}});
     Boot();
     EXPECT_EQ(RecordManager::GetData("Shop").Count() + RecordManager::GetTempData("Player").Count(), 0);
@@ -215,6 +253,43 @@ TEST_F(RecordsTest, ADamagedFileReadsAsEmptyAndIsKept) {
     Boot();
     EXPECT_EQ(Whole("Shop"), index);
     for (const std::string& path : paths) EXPECT_EQ(Files().Read(Str(path, ".damaged", index + 1)), damaged[index]);
+  }
+}
+
+TEST_F(RecordsTest, AFailedSaveLeavesTheDiskAsItWas) {
+  const auto diskContent = [this] {
+    std::map<std::string, std::string> content;
+    for (const auto& file : Files().FilesIn(dataFolder)) content[file.path] = Found(Files().Read(file.path));
+    return content;
+  };
+  SaveBoth(1);
+  Files().WriteAtomically({{PathOf("Title"), "damaged"}});
+  for (const Step step : {Step::Open, Step::Write, Step::FullDisk, Step::Sync, Step::Close}) {
+    SCOPED_TRACE(NameOf(step));
+    const auto before = diskContent();
+    disk->failing = step;
+    disk->passes = 1;
+    RecordManager::SaveRecord("Title", "first", 2);
+    SaveBoth(2);
+    EXPECT_TRUE(RecordManager::IsFailing());
+    EXPECT_EQ(diskContent(), before);
+    Boot();
+  }
+}
+
+TEST_F(RecordsTest, OfTwoPlayersOnTheDiskTheOneWhoPlayedLastIsFound) {
+  EXPECT_EQ(RecordManager::FindUserId(), "");
+  for (const char* user : {"guest", "account"}) {
+    Boot(user);
+    RecordManager::SaveRecord("UserName", "UserId", user);
+    SaveBoth(1);
+  }
+  for (const auto& [older, newer] : {std::pair("guest", "account"), std::pair("account", "guest")}) {
+    const std::string path = RecordFile::PathOf("UserName", older);
+    for (const std::string& each : {path, RecordFile::CopyOf(path)}) {
+      fs::last_write_time(each, fs::last_write_time(RecordFile::PathOf("UserName", newer)) - std::chrono::hours(1));
+    }
+    EXPECT_EQ(RecordManager::FindUserId(), newer);
   }
 }
 
@@ -236,6 +311,74 @@ TEST_F(RecordsInPlay, AChangeJustBeforeQuittingIsKept) {
   Restart();
   Do("until scene LevelScene 20");
   EXPECT_EQ(Do("get ActivityLuckyDraw DrawTime"), Json("7"));
+}
+
+TEST_F(RecordsInPlay, ADamagedDeviceRecordLeavesThePlayerHisRecords) {
+  Do("until scene LevelScene 20");
+  Do("preset veteran");
+  Do("set UserName Name string 老兵");
+  const Json coins = Do("get UserData Coin");
+  const std::string id = ServerData::Instance().openKey;
+  Restart();
+  const std::string player = RecordFile::TemporaryPathOf("Player");
+  const std::string names = RecordFile::PathOf("UserName", id);
+  const std::string sound = Found(Files().Read(player));
+  std::string changed = sound;
+  changed[40] = changed[40] == 'A' ? 'B' : 'A';
+  struct Damage {
+    std::string bytes;
+    bool isNameRecordToo = false;
+  };
+  for (const auto& [bytes, isNameRecordToo] :
+       {Damage{sound.substr(0, 60)}, Damage{changed}, Damage{""}, Damage{"unreadable"}, Damage{"", true}}) {
+    SCOPED_TRACE(Str(bytes, isNameRecordToo ? " with the names" : ""));
+    // As an old game left it, with no copy.
+    Files().WriteAtomically({{player, bytes}});
+    Files().Remove(RecordFile::CopyOf(player));
+    if (isNameRecordToo) Files().WriteAtomically({{names, bytes}, {RecordFile::CopyOf(names), bytes}});
+    Restart(drive::Ending::Kill);
+    const auto disk = std::make_shared<FailingDisk>();
+    if (bytes == "unreadable") disk->unreadable = {player};
+    GetDevice().files = disk;
+    Do("until scene LevelScene 20");
+    EXPECT_EQ(ServerData::Instance().openKey, id);
+    EXPECT_EQ(Do("get UserData Coin"), coins);
+    if (!isNameRecordToo) EXPECT_EQ(Do("get UserName Name"), Json("老兵"));
+  }
+}
+
+TEST_F(RecordsInPlay, ThePlayerIsToldOnceEachTimeSavingStartsToFail) {
+  Do("until scene LevelScene 20");
+  const auto disk = std::make_shared<FailingDisk>();
+  GetDevice().files = disk;
+  const auto told = [this] { return Do("windows").Dump().find("SaveFailedWindow") != std::string::npos; };
+  for (const Step step : {Step::Open, Step::FullDisk}) {
+    SCOPED_TRACE(NameOf(step));
+    disk->failing = step;
+    Do("set UserData Coin int 291972");
+    Do("wait 0.5");
+    ASSERT_TRUE(told());
+    // Unread, it comes back after a change of scene, which closes every window.
+    Do("enter training");
+    EXPECT_TRUE(told());
+    Do("tap SaveFailedWindow.OnClickConfirm");
+    Do("set UserData Coin int 291973");
+    Do("wait 0.5");
+    EXPECT_FALSE(told());
+    EXPECT_TRUE(RecordManager::IsFailing());
+    Do("change-scene LevelScene");
+    Do("until scene LevelScene 20");
+    Do("key escape");
+    EXPECT_THAT(Texts("ExitGameWindow"), testing::Contains("进度还没能保存，\n现在退出会丢失！"));
+    Do("close-windows");
+
+    disk->failing = Step::None;
+    Do("wait 0.1");
+    EXPECT_FALSE(RecordManager::IsFailing());
+  }
+  Restart();
+  EXPECT_EQ(Do("get UserData Coin"), Json("291973"));
+  Do("errors");
 }
 
 TEST_F(RecordsTest, FieldsShowAndResetByKind) {

@@ -51,9 +51,14 @@ class RecordStore {
       dirty.clear();
       isFailing = false;
     } catch (const std::exception& error) {
-      if (!std::exchange(isFailing, true)) Log::Error(Str("File Create Fail! \n", error.what()));
+      if (std::exchange(isFailing, true)) return;
+      ++failuresBegun;
+      Log::Error(Str("File Create Fail! \n", error.what()));
     }
   }
+
+  bool IsFailing() const { return isFailing; }
+  int FailuresBegun() const { return failuresBegun; }
 
   void ForgetTables() { cache.clear(); }
   void ForgetChanges() { dirty.clear(); }
@@ -76,6 +81,7 @@ class RecordStore {
   List<SharedFile> dirty;
   bool hasOwnerlessChange = false;
   bool isFailing = false;
+  int failuresBegun = 0;
 };
 
 RecordStore& Store() { return Global<RecordStore>(); }
@@ -219,6 +225,14 @@ void RecordManager::SaveTempData(Name record, const RecordTable& table) {
 }
 
 void RecordManager::FlushDirtyRecords() { Store().Flush(); }
+bool RecordManager::IsFailing() { return Store().IsFailing(); }
+int RecordManager::FailuresBegun() { return Store().FailuresBegun(); }
+
+// The user's id is kept in a record too. When that can't be read, the files' names still show it.
+std::string RecordManager::FindUserId() {
+  const std::string user = RecordFile::FindOwner("UserName", "UserId");
+  return user.empty() ? RecordFile::FindOwnerByNames(recordNames) : user;
+}
 
 void RecordManager::CleanCache() {
   Store().Flush();

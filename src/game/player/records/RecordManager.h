@@ -78,6 +78,11 @@ struct RecordManager {
 
   /// Writes what has changed. After a failure the same records are tried again by the next call.
   static void FlushDirtyRecords();
+  /// Whether the last write failed, and how many times in this run writing has begun to fail after working.
+  static bool IsFailing();
+  static int FailuresBegun();
+  /// The user whose records are on the disk, for when the device has lost track of it; empty when there is none.
+  static std::string FindUserId();
   /// Forgets what has been read, after writing what has changed for the user that it was read for.
   static void CleanCache();
   /// Deletes the records of every user, and the temporary ones.

@@ -88,6 +88,8 @@ void MainScene::ToProgress(float end, float add) {
 
 void MainScene::Login() {
   std::string userId = RecordManager::GetTempRecord(STR::Player, "UserId", "");
+  // A damaged device record must not orphan the player's records, which still say whose they are.
+  if (userId.empty()) userId = RecordManager::FindUserId();
   if (userId.empty()) userId = Str(UserData::GetTimeStamp());
   ToProgress(0.1F, 0.005F);
   ServerData::Instance().SetUserId(userId);

@@ -12,10 +12,13 @@ REGISTER_WINDOW(ExitGameWindow);
 
 void ExitGameWindow::Bind(Binder& bind) {
   UIWindowBase::Bind(bind);
+  BIND_FIELDS(savedTxt, unsavedTxt);
   BIND_HANDLERS(OnClickExitGame);
 }
 
 void ExitGameWindow::OnOpen() {
+  savedTxt->SetActive(!RecordManager::IsFailing());
+  unsavedTxt->SetActive(RecordManager::IsFailing());
   ServerData::Instance().UpData(true);
   RankManager::Instance().SendServerData("退出游戏");
 }

@@ -10,6 +10,9 @@ class ExitGameWindow final : public UIWindowBase {
   void Bind(Binder& bind) override;
   void OnOpen() override;
   void OnClickExitGame();
+
+ private:
+  Ref<Node> savedTxt, unsavedTxt;
 };
 
 }  // namespace game

@@ -1,0 +1,33 @@
+#include "game/shell/windows/SaveFailedWindow.h"
+
+#include "game/player/records/RecordManager.h"
+#include "game/shell/windows/UIManager.h"
+
+namespace game {
+namespace {
+
+/// The failures that the player has read of.
+int failuresTold = 0;
+RESET_EACH_RUN(failuresTold);
+
+}  // namespace
+
+REGISTER_WINDOW(SaveFailedWindow);
+
+void SaveFailedWindow::Watch() {
+  if (!RecordManager::IsFailing() || RecordManager::FailuresBegun() == failuresTold) return;
+  // A scene change closes every window, and then it is shown again, as nobody has read it.
+  if (!UIManager::GetUI<SaveFailedWindow>()) UIManager::OpenUIWindow<SaveFailedWindow>();
+}
+
+void SaveFailedWindow::Bind(Binder& bind) {
+  UIWindowBase::Bind(bind);
+  BIND_HANDLERS(OnClickConfirm);
+}
+
+void SaveFailedWindow::OnClickConfirm() {
+  failuresTold = RecordManager::FailuresBegun();
+  OnClickClose();
+}
+
+}  // namespace game
