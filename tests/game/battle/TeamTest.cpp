@@ -227,22 +227,52 @@ TEST_F(TeamTest, MarksOnTheEdgesStepAsideForTheHudAndForNamesOnTheScreen) {
   EXPECT_LE(figure->PreferredSize().x + 2 * 4.5F, OnCanvas(Team(5).canvasFlage->GetNode()).Size().x);
 }
 
-TEST_F(TeamTest, MarksCrowdedIntoACornerTurnItRatherThanPileUp) {
+drive::Options Sized(Vec2 size) {
+  drive::Options options;
+  options.size = size;
+  return options;
+}
+
+/// On screens of each shape.
+class CornerMarksTest : public MatchTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  CornerMarksTest() : MatchTest(Sized(GetParam())) {}
+};
+
+TEST_P(CornerMarksTest, MarksCrowdedIntoACornerTurnItRatherThanPileUp) {
   EnterQuietly();
   Place(Player(), Vec3(0));
-  for (int number = 2; number <= 12; ++number) Place(Team(number), {-60.0F - 3.0F * number, 0, 60.0F + 4.0F * number});
-  Do("wait 1.5");
   // Within a hair: the marks lie flush with the edges.
   const Vec2 half = GameView::Instance->rectCanvas->Size() / 2.0F + 0.01F;
   const Rect screen{-half, half};
-  for (int number = 2; number <= 12; ++number) {
-    const Rect mark = Shown(*Team(number).canvasFlage);
-    EXPECT_TRUE(screen.Contains(mark.min) && screen.Contains(mark.max)) << "team " << number;
-    for (int other = 2; other < number; ++other) {
-      EXPECT_FALSE(mark.Overlaps(Shown(*Team(other).canvasFlage))) << "teams " << other << " and " << number;
+  for (const Vec2& corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (int number = 2; number <= 12; ++number) {
+      if (!teams[number - 1]) continue;
+      // Far enough apart not to fight at once.
+      const int slot = number - 2;
+      const Vec2 at = corner * Vec2(30.0F + 16.0F * static_cast<float>(slot % 4), 40.0F + 20.0F * static_cast<float>(slot / 4));
+      Place(Team(number), {at.x, 0, at.y});
     }
+    // Time for the marks to run down the whole column from the last corner.
+    Do("wait 3.5");
+    int marks = 0;
+    for (int number = 2; number <= 12; ++number) {
+      // A team that strays into a fight or a building may be gone.
+      if (!teams[number - 1]) continue;
+      ++marks;
+      const Rect mark = Shown(*Team(number).canvasFlage);
+      EXPECT_TRUE(screen.Contains(mark.min) && screen.Contains(mark.max)) << "team " << number;
+      for (int other = 2; other < number; ++other) {
+        if (!teams[other - 1]) continue;
+        EXPECT_FALSE(mark.Overlaps(Shown(*Team(other).canvasFlage)))
+            << "teams " << other << " and " << number << " by the corner " << corner.x << ", " << corner.y;
+      }
+    }
+    EXPECT_GE(marks, 5);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, CornerMarksTest, testing::Values(Vec2(540, 960), Vec2(960, 1280), Vec2(720, 1600)));
 
 TEST_F(TeamTest, TheFirstFrameOfAMatchShowsThePlayerAndNoHeapOfFlags) {
   Do("until scene LevelScene 30");

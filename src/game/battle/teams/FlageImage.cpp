@@ -16,6 +16,8 @@ constexpr float kFrame = 4.5F, kPlatePadding = 8;
 /// The height that a name and a title need above the plate.
 constexpr float kDetailsRoom = 60;
 constexpr float kGap = 6, kLongestLift = 150, kLiftSpeed = 700;
+/// Marks run faster: a queue on an edge that turns over would otherwise show them passing through one another.
+constexpr float kMarkSpeed = 1800;
 constexpr float kSkillNameSeconds = 1, kTalkSeconds = 2;
 /// On the edge, from the plate's centre: the face's disc, and the ellipse that the wedge runs on round plate and face.
 const Vec2 kFaceCentre{0, 46};
@@ -190,14 +192,14 @@ Rect FlageImage::Extent() const {
 
 void FlageImage::KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& canvas, List<Rect> taken,
                              const List<Rect>& alsoByMarks) {
-  // A flag on the screen keeps off the flags before it; a mark on the edge keeps off those and every flag on the
-  // screen, so that it never hides a name.
+  // A flag on the screen keeps off the flags on the screen before it. A mark keeps off every flag on the screen, so
+  // that it never hides a name, and off the marks ahead of it along the edges, so that marks keep their order
+  // rather than pass through one another as their teams move.
   bool isBefore = true;
   for (const Ref<FlageImage>& flag : flags) {
     if (flag == this) {
-      if (!isMarker) break;
       isBefore = false;
-    } else if (flag->IsActive() && (isBefore || !flag->isMarker)) {
+    } else if (flag->IsActive() && (flag->isMarker ? isMarker && flag->IsAheadOf(*this, isBefore) : isBefore || isMarker)) {
       taken.push_back(flag->Extent());
     }
   }
@@ -213,13 +215,25 @@ void FlageImage::KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& can
   wantedLift = free.value_or(Vec2(0));
   // The first placing takes its place at once: the flags would start in a heap.
   if (std::exchange(isPlaced, true)) {
-    lift = Vec2(MoveTowards(Vec3(lift, 0), Vec3(wantedLift, 0), kLiftSpeed * Time::Delta()));
+    const float speed = isMarker ? kMarkSpeed : kLiftSpeed;
+    lift = Vec2(MoveTowards(Vec3(lift, 0), Vec3(wantedLift, 0), speed * Time::Delta()));
   } else {
     lift = wantedLift;
     GetNode().Get<AlphaGroup>()->SetAlpha(1);
   }
   const Rect reach = Reach(canvas);
   GetNode().SetAnchoredPosition(glm::clamp(home + lift, reach.min, reach.max));
+}
+
+int FlageImage::Edge() const {
+  if (edgeIsLevel) return home.y > 0 ? 2 : 3;
+  return home.x < 0 ? 0 : 1;
+}
+
+bool FlageImage::IsAheadOf(const FlageImage& other, bool isEarlier) const {
+  if (Edge() != other.Edge()) return Edge() < other.Edge();
+  const float mine = edgeIsLevel ? home.x : -home.y, theirs = edgeIsLevel ? other.home.x : -other.home.y;
+  return mine != theirs ? mine < theirs : isEarlier;
 }
 
 void FlageImage::SetSkill(const Ref<CharacterSkill>& skill) {

@@ -58,6 +58,10 @@ class FlageImage final : public Component {
   Rect Reach(const Node& canvas) const;
   /// The plate and what stands above it, where they are heading.
   Rect Extent() const;
+  /// Of a mark: the left, right, top or bottom edge, in that order.
+  int Edge() const;
+  /// Of two marks: whether this one comes first, by edge and then from the top or the left; `isEarlier` settles a tie.
+  bool IsAheadOf(const FlageImage& other, bool isEarlier) const;
 
   Ref<Text> rankText, nameText, skillziti, talkText, titleText;
   /// `details` is all but the power; there is no room for it at the edge of the screen.
