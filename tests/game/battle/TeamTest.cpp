@@ -250,7 +250,8 @@ TEST_P(CornerMarksTest, MarksCrowdedIntoACornerTurnItRatherThanPileUp) {
       if (!teams[number - 1]) continue;
       // Far enough apart not to fight at once.
       const int slot = number - 2;
-      const Vec2 at = corner * Vec2(30.0F + 16.0F * static_cast<float>(slot % 4), 40.0F + 20.0F * static_cast<float>(slot / 4));
+      const Vec2 at =
+          corner * Vec2(30.0F + 16.0F * static_cast<float>(slot % 4), 40.0F + 20.0F * static_cast<float>(slot / 4));
       Place(Team(number), {at.x, 0, at.y});
     }
     // Time for the marks to run down the whole column from the last corner.

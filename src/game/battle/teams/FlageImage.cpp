@@ -199,7 +199,8 @@ void FlageImage::KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& can
   for (const Ref<FlageImage>& flag : flags) {
     if (flag == this) {
       isBefore = false;
-    } else if (flag->IsActive() && (flag->isMarker ? isMarker && flag->IsAheadOf(*this, isBefore) : isBefore || isMarker)) {
+    } else if (flag->IsActive() &&
+               (flag->isMarker ? isMarker && flag->IsAheadOf(*this, isBefore) : isBefore || isMarker)) {
       taken.push_back(flag->Extent());
     }
   }

@@ -30,9 +30,8 @@ const List<std::string> kTaunts = {
 Sprite FaceOf(const TeamManager& team) {
   if (ApplicationManager::isMeleeScene()) return kEmblem;
   if (team.heroCharacter) return GameEntry::GetSoldierIcon(team.heroCharacter->profession);
-  const auto hero = std::ranges::find_if(team.characters, [](const Ref<Character>& member) {
-    return member && IsHero(member->profession);
-  });
+  const auto hero = std::ranges::find_if(
+      team.characters, [](const Ref<Character>& member) { return member && IsHero(member->profession); });
   return hero != team.characters.end() ? GameEntry::GetSoldierIcon((*hero)->profession) : Sprite(kEmblem);
 }
 
