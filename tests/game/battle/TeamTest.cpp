@@ -117,6 +117,36 @@ TEST_F(TeamTest, AStandingPlayerMarksFightsAndWipesOutANeighbour) {
   EXPECT_EQ(Player().teamState, EnemyState::PlayerStop);
 }
 
+Rect OnScreen(const Node& node) {
+  const Rect own = node.LocalRect();
+  const Vec2 low(node.ToWorld(Vec3(own.min, 0))), high(node.ToWorld(Vec3(own.max, 0)));
+  return {glm::min(low, high), glm::max(low, high)};
+}
+
+/// Where a node stands on the HUD's canvas, from its middle.
+Rect OnCanvas(const Node& node) {
+  const Node& canvas = *GameView::Instance->rectCanvas;
+  const Rect own = node.LocalRect();
+  const Vec2 middle = canvas.LocalRect().Center();
+  Rect found{Vec2(1e9F), Vec2(-1e9F)};
+  for (const Vec2& corner : {own.min, own.max, Vec2(own.min.x, own.max.y), Vec2(own.max.x, own.min.y)}) {
+    const Vec2 at = Vec2(canvas.ToLocal(node.ToWorld(Vec3(corner, 0)))) - middle;
+    found = {glm::min(found.min, at), glm::max(found.max, at)};
+  }
+  return found;
+}
+
+/// All that a flag shows, on the HUD's canvas.
+Rect Shown(const FlageImage& flag) {
+  Rect shown = OnCanvas(flag.GetNode());
+  for (const Ref<Node>& part : flag.GetNode().Children()) {
+    if (!part->IsActive()) continue;
+    const Rect more = OnCanvas(*part);
+    shown = {glm::min(shown.min, more.min), glm::max(shown.max, more.max)};
+  }
+  return shown;
+}
+
 TEST_F(TeamTest, FlagsKeepOffOneAnotherAndOnTheScreen) {
   EnterQuietly();
   Place(Player(), Vec3(0));
@@ -124,12 +154,18 @@ TEST_F(TeamTest, FlagsKeepOffOneAnotherAndOnTheScreen) {
   Place(Team(3), {60, 0, -90});
   Place(Team(4), {90, 0, -90});
   Do("wait 1.5");
-  const auto flag = [this](int number) { return Team(number).canvasFlage->GetNode().AnchoredPosition(); };
-  EXPECT_LT(Distance(flag(1), GameView::Instance->GetCanvasPos(Player().Position()) + Vec2(0, 150)), 5);
-  // A plate 70 wide, and its frame of 4.5 too, stay on the screen.
-  EXPECT_EQ(flag(3).x, 360 - 35 - 4.5);
-  EXPECT_EQ(flag(4).x, 360 - 35 - 4.5);
-  EXPECT_GE(std::abs(flag(3).y - flag(4).y), 30);
+  const auto flag = [this](int number) -> FlageImage& { return *Team(number).canvasFlage; };
+  const auto at = [&flag](int number) { return flag(number).GetNode().AnchoredPosition(); };
+  EXPECT_LT(Distance(at(1), GameView::Instance->GetCanvasPos(Player().Position()) + Vec2(0, 150)), 5);
+  EXPECT_FALSE(flag(2).IsMarkingEdge());
+  EXPECT_TRUE(flag(3).IsMarkingEdge() && flag(4).IsMarkingEdge());
+  const Vec2 half = GameView::Instance->rectCanvas->Size() / 2.0F;
+  const Rect screen{-half, half};
+  for (const int number : {3, 4}) {
+    const Rect shown = Shown(flag(number));
+    EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << "team " << number;
+  }
+  EXPECT_FALSE(Shown(flag(3)).Overlaps(Shown(flag(4))));
 
   Team(2).canvasFlage->SetName("松鼠爱吃山楂");
   Do("frames 3");
@@ -137,37 +173,124 @@ TEST_F(TeamTest, FlagsKeepOffOneAnotherAndOnTheScreen) {
   EXPECT_EQ(Do("lint"), Json::Array({}));
 }
 
-Rect PlateOf(const TeamManager& team) {
-  const Node& plate = team.canvasFlage->GetNode();
-  return {plate.AnchoredPosition() - plate.Size() / 2.0F, plate.AnchoredPosition() + plate.Size() / 2.0F};
-}
-
-TEST_F(TeamTest, FlagsMakeWayForTheBannerAndTheTimerAndWidenForLongFigures) {
+TEST_F(TeamTest, AMarkOnTheEdgePointsAtItsTeamAndWearsItsColour) {
   EnterQuietly();
   Place(Player(), Vec3(0));
-  // Distant teams line the right edge from top to bottom; one is straight ahead, beyond the timer.
-  for (int number = 2; number <= 11; ++number) Place(Team(number), {90, 0, 100.0F - 20.0F * number});
-  Place(Team(12), {0, 0, 120});
+  // One team behind the player's back, one far off to the left, and one beyond the top right corner.
+  const List<std::pair<int, Vec3>> places = {{2, {0, 0, -80}}, {3, {-90, 0, 5}}, {4, {70, 0, 90}}};
+  for (const auto& [number, place] : places) Place(Team(number), place);
+  Do("wait 1.5");
+  for (const auto& [number, place] : places) {
+    const FlageImage& flag = *Team(number).canvasFlage;
+    ASSERT_TRUE(flag.IsMarkingEdge()) << "team " << number;
+    const Node& wedge = *flag.GetNode().FindDeep("pointer");
+    const Vec2 team = GameView::Instance->GetCanvasPos(Team(number).Position());
+    const Vec2 way = glm::normalize(team - flag.GetNode().AnchoredPosition());
+    const float turned = wedge.LocalEuler().z * kDegToRad;
+    EXPECT_GT(glm::dot(way, Vec2(std::cos(turned), std::sin(turned))), 0.9F) << "team " << number;
+    const Color ring = flag.GetNode().FindDeep("markerRing")->Get<Image>()->GetColor();
+    EXPECT_EQ(ring, SoldierData::GetTeamColor(number));
+  }
+  EXPECT_FALSE(Team(2).canvasFlage->GetNode().FindDeep("details")->IsActive()) << "a mark has no room for a name";
+
+  Place(Team(3), {4, 0, 4});
+  Do("wait 0.5");
+  EXPECT_FALSE(Team(3).canvasFlage->IsMarkingEdge()) << "a team back in sight takes its flag back";
+}
+
+TEST_F(TeamTest, MarksOnTheEdgesStepAsideForTheHudAndForNamesOnTheScreen) {
+  EnterQuietly();
+  Place(Player(), Vec3(0));
+  // Nine distant teams line the right edge from top to bottom, one is far ahead beyond the timer, one far behind
+  // beyond the joystick; and the player has a neighbour near the right edge.
+  for (int number = 2; number <= 10; ++number) Place(Team(number), {90, 0, 100.0F - 20.0F * number});
+  Place(Team(11), {0, 0, 120});
+  Place(Team(12), {0, 0, -120});
   GameView& view = *GameView::Instance;
   view.ShowBattleInfo("电脑2击败了电脑3");
-  Do("wait 1");
-  const List<Rect> covered = view.CoveredRects();
-  ASSERT_EQ(covered.Count(), 2);
+  Do("wait 1.5");
+  List<Rect> hud = view.CoveredRects();
+  ASSERT_EQ(hud.Count(), 2) << "the timer and the banner";
+  hud.push_back(view.MarksKeepOff().front());
   for (int number = 2; number <= 12; ++number) {
-    for (const Rect& piece : covered) EXPECT_FALSE(PlateOf(Team(number)).Overlaps(piece)) << "team " << number;
+    ASSERT_TRUE(Team(number).canvasFlage->IsMarkingEdge()) << "team " << number;
+    const Rect mark = Shown(*Team(number).canvasFlage);
+    for (const Rect& piece : hud) EXPECT_FALSE(mark.Overlaps(piece)) << "team " << number;
+    for (int other = 1; other < number; ++other) {
+      EXPECT_FALSE(mark.Overlaps(Shown(*Team(other).canvasFlage))) << "teams " << other << " and " << number;
+    }
   }
 
   Reinforce(Team(5), 40);
   const Ref<Text> figure = Team(5).canvasFlage->GetNode().GetInChildren<Text>();
   EXPECT_THAT(figure->GetText(), testing::EndsWith("K"));
-  EXPECT_LE(figure->PreferredSize().x + 2 * 4.5F, PlateOf(Team(5)).Size().x);
-  EXPECT_LE(PlateOf(Team(5)).max.x + 4.5F, 360);
+  EXPECT_LE(figure->PreferredSize().x + 2 * 4.5F, OnCanvas(Team(5).canvasFlage->GetNode()).Size().x);
 }
 
-Rect OnScreen(const Node& node) {
-  const Rect own = node.LocalRect();
-  const Vec2 low(node.ToWorld(Vec3(own.min, 0))), high(node.ToWorld(Vec3(own.max, 0)));
-  return {glm::min(low, high), glm::max(low, high)};
+drive::Options Sized(Vec2 size) {
+  drive::Options options;
+  options.size = size;
+  return options;
+}
+
+/// On screens of each shape.
+class CornerMarksTest : public MatchTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  CornerMarksTest() : MatchTest(Sized(GetParam())) {}
+};
+
+TEST_P(CornerMarksTest, MarksCrowdedIntoACornerTurnItRatherThanPileUp) {
+  EnterQuietly();
+  Place(Player(), Vec3(0));
+  // Within a hair: the marks lie flush with the edges.
+  const Vec2 half = GameView::Instance->rectCanvas->Size() / 2.0F + 0.01F;
+  const Rect screen{-half, half};
+  for (const Vec2& corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (int number = 2; number <= 12; ++number) {
+      if (!teams[number - 1]) continue;
+      // Far enough apart not to fight at once.
+      const int slot = number - 2;
+      const Vec2 at =
+          corner * Vec2(30.0F + 16.0F * static_cast<float>(slot % 4), 40.0F + 20.0F * static_cast<float>(slot / 4));
+      Place(Team(number), {at.x, 0, at.y});
+    }
+    // Time for the marks to run down the whole column from the last corner.
+    Do("wait 3.5");
+    int marks = 0;
+    for (int number = 2; number <= 12; ++number) {
+      // A team that strays into a fight or a building may be gone.
+      if (!teams[number - 1]) continue;
+      ++marks;
+      const Rect mark = Shown(*Team(number).canvasFlage);
+      EXPECT_TRUE(screen.Contains(mark.min) && screen.Contains(mark.max)) << "team " << number;
+      for (int other = 2; other < number; ++other) {
+        if (!teams[other - 1]) continue;
+        EXPECT_FALSE(mark.Overlaps(Shown(*Team(other).canvasFlage)))
+            << "teams " << other << " and " << number << " by the corner " << corner.x << ", " << corner.y;
+      }
+    }
+    EXPECT_GE(marks, 5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CornerMarksTest, testing::Values(Vec2(540, 960), Vec2(960, 1280), Vec2(720, 1600)));
+
+TEST_F(TeamTest, TheFirstFrameOfAMatchShowsThePlayerAndNoHeapOfFlags) {
+  Do("until scene LevelScene 30");
+  Do("preset veteran");
+  Do("wait 3");
+  Do("tap Main.PlayMatchGame");
+  Do("until scene GameScene 30");
+  const GameView& view = *GameView::Instance;
+  const auto& player = GameData::Instance().allTeam.front();
+  EXPECT_LT(glm::length(view.GetCanvasPos(player->Position())), 80) << "the camera stands behind the player at once";
+  for (const Ref<FlageImage>& flag : view.flags) {
+    EXPECT_EQ(flag->GetNode().Get<AlphaGroup>()->Alpha(), 0) << "no flag shows before its team has placed it";
+  }
+  Do("frames 2");
+  for (const Ref<TeamManager>& team : GameData::Instance().allTeam) {
+    EXPECT_EQ(team->canvasFlage->GetNode().Get<AlphaGroup>()->Alpha(), 1) << "team " << team->teamIndex;
+  }
 }
 
 TEST_F(TeamTest, ATauntMakesItsNeighbourStepAside) {

@@ -33,6 +33,13 @@ void CameraMovement::OnLateFrame() {
   Aim();
 }
 
+void CameraMovement::StartAt(const Ref<Node>& target) {
+  camTarget = target;
+  hasFollowed = false;
+  Follow();
+  Aim();
+}
+
 void CameraMovement::Zoom(bool zoomIn) { height *= zoomIn ? zoomHeightMultiplier : 1 / zoomHeightMultiplier; }
 
 void CameraMovement::Tilt() {
@@ -42,6 +49,8 @@ void CameraMovement::Tilt() {
 
 void CameraMovement::Follow() {
   const Vec3 goal = camTarget->Position() + Vec3(0, height, -distance);
+  // The first frame that has a target shows it: the scene opens on the player, not on the middle of the arena.
+  if (!std::exchange(hasFollowed, true)) return GetNode().SetPosition(goal);
   const float seconds = Time::Now() - starttime < kSnapSeconds ? kSnapSmoothness : smoothness;
   GetNode().SetPosition(SmoothDamp(GetNode().Position(), goal, velocity, seconds, Time::Delta()));
 }

@@ -14,6 +14,8 @@ class CameraMovement final : public Component {
   void OnCreated() override;
   void OnLateFrame() override;
   void Zoom(bool zoomIn);
+  /// Takes up `target` and stands behind it at once, so that a scene's first frame already shows it.
+  void StartAt(const Ref<Node>& target);
 
   Ref<Node> mainCamera;
   Ref<Camera> camera;
@@ -36,6 +38,7 @@ class CameraMovement final : public Component {
 
   Vec3 velocity{0};
   float starttime = 0;
+  bool hasFollowed = false;
 };
 
 /// Keeps its node turned as the camera is.

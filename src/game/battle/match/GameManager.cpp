@@ -134,7 +134,7 @@ Ref<TeamManager> GameManager::InitPlayerTeam(Vec3 start, const LineUp& lineUp) {
   const CharacterProfession hero = UserData::GetSelectHero();
   const int heroLevel = UserData::GetSoldierLevel(hero);
   const Ref<TeamManager> team = PlaceTeam(playerControllerObj, Str("PlayerController_lv", heroLevel), start);
-  CameraMovement::instance->camTarget = team->GetNode();
+  CameraMovement::instance->StartAt(team->GetNode());
   SetUpTeam(*team, 1, lineUp);
   team->InitTitle(ValueOf(ParseEnum<TitleKey>(saved::WornTitle().Get())));
   playerInitPos = start;

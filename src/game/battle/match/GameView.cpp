@@ -41,7 +41,7 @@ void GameView::Bind(Binder& bind) {
   BIND_FIELDS(fxParent, characterParent, teamParent, rectCanvas, worldCamera, joystick, flags, battleInfoObj,
               battleInfoText);
   BIND_OPTIONAL_FIELDS(fogOfWarUnit, timeText, skillObj, skillObjParent, heroSkillBtn, gameOverObj, skillInfoPanel,
-                       heroSkillInfo, keepClear);
+                       heroSkillInfo, keepClear, marksKeepClear);
 }
 
 void GameView::OnCreated() {
@@ -138,9 +138,13 @@ Vec2 GameView::GetCanvasPos(Vec3 world) const {
   return (Vec2(worldCamera->WorldToViewport(world)) - 0.5F) * rectCanvas->Size();
 }
 
-List<Rect> GameView::CoveredRects() const {
+List<Rect> GameView::CoveredRects() const { return RectsOf(keepClear); }
+
+List<Rect> GameView::MarksKeepOff() const { return RectsOf(marksKeepClear); }
+
+List<Rect> GameView::RectsOf(const List<Ref<Node>>& pieces) const {
   List<Rect> covered;
-  for (const Ref<Node>& piece : keepClear) {
+  for (const Ref<Node>& piece : pieces) {
     // A banner that is folded away covers nothing.
     if (!piece->IsActiveInHierarchy() || piece->LocalScale().y <= 0) continue;
     const Rect own = piece->LocalRect();

@@ -42,6 +42,8 @@ class GameView final : public Component {
   Vec2 GetCanvasPos(Vec3 world) const;
   /// Where the HUD's own pieces stand now, from the middle of the canvas: the flags keep off them.
   List<Rect> CoveredRects() const;
+  /// What the marks of teams out of sight keep off besides: the joystick.
+  List<Rect> MarksKeepOff() const;
 
   Ref<Node> fxParent, characterParent, teamParent;
   Ref<Node> rectCanvas;
@@ -70,8 +72,10 @@ class GameView final : public Component {
   Ref<Text> battleInfoText;
   Ref<Node> skillInfoPanel;
   Ref<HeroSkillInfo> heroSkillInfo;
-  /// The timer, the banner and what a scene adds to them.
-  List<Ref<Node>> keepClear;
+  List<Rect> RectsOf(const List<Ref<Node>>& pieces) const;
+
+  /// The timer, the banner and what a scene adds to them; and what only the marks on the edges keep off.
+  List<Ref<Node>> keepClear, marksKeepClear;
 };
 
 /// Its children are the teams' start points.

@@ -16,24 +16,48 @@ constexpr float kFrame = 4.5F, kPlatePadding = 8;
 /// The height that a name and a title need above the plate.
 constexpr float kDetailsRoom = 60;
 constexpr float kGap = 6, kLongestLift = 150, kLiftSpeed = 700;
+/// Marks run faster: a queue on an edge that turns over would otherwise show them passing through one another.
+constexpr float kMarkSpeed = 1800;
 constexpr float kSkillNameSeconds = 1, kTalkSeconds = 2;
+/// On the edge, from the plate's centre: the face's disc, and the ellipse that the wedge runs on round plate and face.
+const Vec2 kFaceCentre{0, 46};
+constexpr float kFaceRadius = 37;
+const Vec2 kWedgeOrbitCentre{0, 33}, kWedgeOrbit{52, 64};
 
-/// The move up or down that frees `own` within `reach`: a short one, and not far from the `present` one.
-float FreeLift(Rect own, const List<Rect>& taken, float present, float longest, float reach) {
-  const auto isFree = [&](float lift) {
-    const Rect moved{own.min + Vec2(0, lift), own.max + Vec2(0, lift)};
+Rect Around(Vec2 centre, Vec2 half) { return {centre - half, centre + half}; }
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
+
+/// Where a flag may slide to free itself.
+struct Slide {
+  int axis;
+  float longest;
+  Rect limits;
+};
+
+/// The move along the slide's axis that frees `own`: a short one, and not far from the `present` one. Each
+/// candidate ends just beside something that is taken.
+std::optional<Vec2> FreeSlide(const Rect& own, const List<Rect>& taken, Vec2 present, const Slide& slide) {
+  const auto isFree = [&](Vec2 move) {
+    const Rect moved = Moved(own, move);
     return std::ranges::none_of(taken, [&moved](const Rect& other) { return other.Overlaps(moved); });
   };
-  if (isFree(0)) return 0;
-  std::optional<float> best;
+  if (isFree(Vec2(0))) return Vec2(0);
+  const auto cost = [present](Vec2 move) { return glm::length(move) + glm::length(move - present) / 2; };
+  const int axis = slide.axis;
+  std::optional<Vec2> best;
   for (const Rect& other : taken) {
-    for (const float lift : {other.max.y - own.min.y + kGap, other.min.y - own.max.y - kGap}) {
-      if (std::abs(lift) > longest || own.min.y + lift < -reach || own.max.y + lift > reach) continue;
-      const auto cost = [present](float move) { return std::abs(move) + std::abs(move - present) / 2; };
-      if ((!best || cost(lift) < cost(*best)) && isFree(lift)) best = lift;
+    for (const float by : {other.max[axis] - own.min[axis] + kGap, other.min[axis] - own.max[axis] - kGap}) {
+      Vec2 move(0);
+      move[axis] = by;
+      const Rect moved = Moved(own, move);
+      if (std::abs(by) > slide.longest || moved.min[axis] < slide.limits.min[axis] ||
+          moved.max[axis] > slide.limits.max[axis])
+        continue;
+      if ((!best || cost(move) < cost(*best)) && isFree(move)) best = move;
     }
   }
-  return best.value_or(0);
+  return best;
 }
 
 }  // namespace
@@ -56,19 +80,32 @@ void TeamSkill::OnFrame() {
 }
 
 void FlageImage::Bind(Binder& bind) {
-  BIND_FIELDS(rankText, details, nameText, teamSkill, skillZiti, skillziti, talkObj, talkText, titleIcon, titleText);
+  BIND_FIELDS(rankText, details, nameText, teamSkill, skillZiti, skillziti, talkObj, talkText, titleIcon, titleText,
+              marker, markerRing, markerFace, pointer);
 }
 
 void FlageImage::OnCreated() {
   plateSize = GetNode().Size();
   skillZiti->SetActive(false);
   talkObj->SetActive(false);
+  marker->SetActive(false);
+  pointer->SetActive(false);
   SetTitle(0);
+  // Until its team first places it, a flag would stand in a heap with the others in the middle of the screen.
+  GetNode().Get<AlphaGroup>()->SetAlpha(0);
 }
 
 void FlageImage::SetName(const std::string& name) { nameText->SetPlainText(name); }
 
-void FlageImage::SetColor(Color color) { GetNode().Get<Image>()->SetColor(color); }
+void FlageImage::SetColor(Color color) {
+  GetNode().Get<Image>()->SetColor(color);
+  markerRing->SetColor(color);
+  pointer->SetColor(color);
+}
+
+void FlageImage::SetFace(const Sprite& face) {
+  if (markerFace->GetSprite() != face) markerFace->SetSprite(face);
+}
 
 std::string FlageImage::GetNname() const { return nameText->GetText(); }
 
@@ -82,10 +119,20 @@ void FlageImage::SetTitle(int index) {
 
 void FlageImage::SetPos(Vec2 position, const Node& canvas, float capacity) {
   if (std::exchange(shownCapacity, capacity) != capacity) ShowCapacity(capacity);
-  const Vec2 wanted = position + kAboveTeam, reach = Reach(canvas);
-  home = {Clamp(wanted.x, -reach.x, reach.x), Clamp(wanted.y, -reach.y, reach.y)};
+  const Vec2 half = canvas.Size() / 2.0F;
+  ShowMarker(std::abs(position.x) > half.x || std::abs(position.y) > half.y);
+  const Vec2 wanted = isMarker ? position : position + kAboveTeam;
+  home = glm::clamp(wanted, Reach(canvas).min, Reach(canvas).max);
+  if (isMarker) {
+    // The wedge turns to the team, and the mark then leans out as far as the wedge lets it.
+    const bool isLevel = std::abs(position.y) / half.y > std::abs(position.x) / half.x;
+    edgeIsLevel = isLevel;
+    PointAt(position);
+    home = glm::clamp(wanted, Reach(canvas).min, Reach(canvas).max);
+    PointAt(position);
+  }
   GetNode().SetAnchoredPosition(home);
-  details->SetActive(home == wanted && home.y + kDetailsRoom < reach.y);
+  details->SetActive(!isMarker && home == wanted && home.y + kDetailsRoom < Reach(canvas).max.y);
   const float room = std::max(0.0F, canvas.Size().x - details->Size().x) / 2 - kFrame;
   details->SetAnchoredPosition({Clamp(home.x, -room, room) - home.x, details->AnchoredPosition().y});
 }
@@ -97,11 +144,43 @@ void FlageImage::ShowCapacity(float capacity) {
   GetNode().SetSize({width, plateSize.y});
 }
 
-Vec2 FlageImage::Reach(const Node& canvas) const { return canvas.Size() / 2.0F - GetNode().Size() / 2.0F - kFrame; }
+void FlageImage::ShowMarker(bool shown) {
+  if (std::exchange(isMarker, shown) == shown) return;
+  lift = wantedLift = Vec2(0);
+  marker->SetActive(shown);
+  pointer->SetActive(shown);
+}
+
+void FlageImage::PointAt(Vec2 target) {
+  const Vec2 way = target - (home + kWedgeOrbitCentre);
+  const float angle = std::atan2(way.y, way.x);
+  Node& wedge = pointer->GetNode();
+  wedge.SetAnchoredPosition(kWedgeOrbitCentre + kWedgeOrbit * Vec2(std::cos(angle), std::sin(angle)));
+  wedge.SetLocalEuler({0, 0, angle * kRadToDeg});
+}
+
+Rect FlageImage::Bounds() const {
+  const Rect plate = Around(Vec2(0), GetNode().Size() / 2.0F + kFrame);
+  if (!isMarker) return plate;
+  const Rect face = Around(kFaceCentre, Vec2(kFaceRadius));
+  const Node& wedge = pointer->GetNode();
+  const float turned = wedge.LocalEuler().z * kDegToRad;
+  const Vec2 half = wedge.Size() / 2.0F, along(std::abs(std::cos(turned)), std::abs(std::sin(turned)));
+  const Vec2 turnedHalf{along.x * half.x + along.y * half.y, along.y * half.x + along.x * half.y};
+  return Union(Union(plate, face), Around(wedge.AnchoredPosition(), turnedHalf));
+}
+
+Rect FlageImage::Reach(const Node& canvas) const {
+  const Rect bounds = Bounds();
+  const Vec2 half = canvas.Size() / 2.0F;
+  return {-half - bounds.min, half - bounds.max};
+}
 
 Rect FlageImage::Extent() const {
-  const Vec2 middle = home + Vec2(0, wantedLift), half = GetNode().Size() / 2.0F;
-  Rect extent{middle - half, middle + half};
+  const Vec2 middle = home + wantedLift;
+  const Rect bounds = Bounds();
+  Rect extent{middle + bounds.min, middle + bounds.max};
+  if (isMarker) return extent;
   for (const Ref<Node>& row : {nameText->GetNode().Parent(), titleIcon->GetNode().Parent(), skillZiti, talkObj}) {
     if (!row->IsActiveInHierarchy()) continue;
     const float x = middle.x + details->AnchoredPosition().x, reach = row->Size().x / 2;
@@ -111,18 +190,51 @@ Rect FlageImage::Extent() const {
   return extent;
 }
 
-void FlageImage::KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& canvas, List<Rect> taken) {
-  for (int index = 0; flags[index] != this; ++index) {
-    if (flags[index]->IsActive()) taken.push_back(flags[index]->Extent());
+void FlageImage::KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& canvas, List<Rect> taken,
+                             const List<Rect>& alsoByMarks) {
+  // A flag on the screen keeps off the flags on the screen before it. A mark keeps off every flag on the screen, so
+  // that it never hides a name, and off the marks ahead of it along the edges, so that marks keep their order
+  // rather than pass through one another as their teams move.
+  bool isBefore = true;
+  for (const Ref<FlageImage>& flag : flags) {
+    if (flag == this) {
+      isBefore = false;
+    } else if (flag->IsActive() &&
+               (flag->isMarker ? isMarker && flag->IsAheadOf(*this, isBefore) : isBefore || isMarker)) {
+      taken.push_back(flag->Extent());
+    }
   }
-  wantedLift = 0;
-  // A named flag stays near its team; bare plates may queue along the whole edge.
-  const float longest = details->IsActive() ? kLongestLift : canvas.Size().y;
-  wantedLift = FreeLift(Extent(), taken, lift, longest, canvas.Size().y / 2 - kFrame);
+  if (isMarker) taken.insert(taken.end(), alsoByMarks.begin(), alsoByMarks.end());
+  const Vec2 side = canvas.Size() / 2.0F - kFrame;
+  // A named flag moves up or down and stays near its team. A mark may queue along the whole of its edge, and where
+  // that is full, turn the corner onto the next one.
+  const int along = isMarker && edgeIsLevel ? 0 : 1;
+  const float longest = details->IsActive() ? kLongestLift : canvas.Size()[along];
+  wantedLift = Vec2(0);
+  auto free = FreeSlide(Extent(), taken, lift, {along, longest, {-side, side}});
+  if (!free && isMarker) free = FreeSlide(Extent(), taken, lift, {1 - along, canvas.Size()[1 - along], {-side, side}});
+  wantedLift = free.value_or(Vec2(0));
   // The first placing takes its place at once: the flags would start in a heap.
-  lift = std::exchange(isPlaced, true) ? MoveTowards(lift, wantedLift, kLiftSpeed * Time::Delta()) : wantedLift;
-  const float reach = Reach(canvas).y;
-  GetNode().SetAnchoredPosition({home.x, Clamp(home.y + lift, -reach, reach)});
+  if (std::exchange(isPlaced, true)) {
+    const float speed = isMarker ? kMarkSpeed : kLiftSpeed;
+    lift = Vec2(MoveTowards(Vec3(lift, 0), Vec3(wantedLift, 0), speed * Time::Delta()));
+  } else {
+    lift = wantedLift;
+    GetNode().Get<AlphaGroup>()->SetAlpha(1);
+  }
+  const Rect reach = Reach(canvas);
+  GetNode().SetAnchoredPosition(glm::clamp(home + lift, reach.min, reach.max));
+}
+
+int FlageImage::Edge() const {
+  if (edgeIsLevel) return home.y > 0 ? 2 : 3;
+  return home.x < 0 ? 0 : 1;
+}
+
+bool FlageImage::IsAheadOf(const FlageImage& other, bool isEarlier) const {
+  if (Edge() != other.Edge()) return Edge() < other.Edge();
+  const float mine = edgeIsLevel ? home.x : -home.y, theirs = edgeIsLevel ? other.home.x : -other.home.y;
+  return mine != theirs ? mine < theirs : isEarlier;
 }
 
 void FlageImage::SetSkill(const Ref<CharacterSkill>& skill) {

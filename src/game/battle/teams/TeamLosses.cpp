@@ -7,6 +7,8 @@
 #include "game/battle/units/Character.h"
 #include "game/modes/tutorial/TutoriaView.h"
 #include "game/player/UserData.h"
+#include "game/shell/ApplicationManager.h"
+#include "game/shell/GameEntry.h"
 
 namespace game {
 namespace {
@@ -15,12 +17,23 @@ namespace {
 const List<int> kGoldPercentByRank = {120, 100, 95, 90, 85, 80, 75, 70, 65, 60, 55, 50};
 constexpr float kRevivalSpread = 3;
 constexpr int kFirstTauntAfter = 6, kNextTauntAfter = 8, kTauntBefore = 15;
+/// What marks a team that has no hero to show, or that is in disguise in the melee.
+const char* const kEmblem = "Kit/pennant";
 
 const List<std::string> kBoasts = {"哎呀，⼜又又赢了！", "在座的各位都是辣鸡！", "还有谁！！ ><!"};
 const List<std::string> kTaunts = {
     "还有谁！！ ><!",       "我要打10个！！", "我只是想打败各位 * - *", "别怂，来追我啊！！",
     "年轻⼈不要太⽓盛（：", "你好骚啊（：",   "在座的各位都是辣鸡！",
 };
+
+/// What stands for a team on the edge of the screen: the face of its hero, or else its banner.
+Sprite FaceOf(const TeamManager& team) {
+  if (ApplicationManager::isMeleeScene()) return kEmblem;
+  if (team.heroCharacter) return GameEntry::GetSoldierIcon(team.heroCharacter->profession);
+  const auto hero = std::ranges::find_if(
+      team.characters, [](const Ref<Character>& member) { return member && IsHero(member->profession); });
+  return hero != team.characters.end() ? GameEntry::GetSoldierIcon((*hero)->profession) : Sprite(kEmblem);
+}
 
 /// What the banner says of a team's n-th wipe; nothing from the fifth on.
 std::optional<std::string> Feat(int wipes, bool isPlayer, const std::string& victim) {
@@ -129,7 +142,8 @@ void TeamManager::RefreshFlag(Vec2 shift) {
   if (!canvasFlage) return;
   const GameView& view = *GameView::Instance;
   canvasFlage->SetPos(view.GetCanvasPos(Position()) + shift, *view.rectCanvas, GetFightingCapacity());
-  canvasFlage->KeepClearOf(view.flags, *view.rectCanvas, view.CoveredRects());
+  canvasFlage->SetFace(FaceOf(*this));
+  canvasFlage->KeepClearOf(view.flags, *view.rectCanvas, view.CoveredRects(), view.MarksKeepOff());
   canvasFlage->SetSkill(heroSkill);
 }
 
