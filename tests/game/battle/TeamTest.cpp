@@ -33,18 +33,20 @@ TEST_F(TeamTest, RecruitsFillTheMiddleThenTheirOwnSideThenPileUp) {
   EXPECT_EQ(CountSeated(Player(), SeatDirection::Right, 0), 1);
 }
 
-TEST_F(TeamTest, ATallPilePacksItsUpperLayersAndStaysOnTheScreen) {
+// However tall the pile grows, each layer of the middle stands the same 2.5 above the one below it.
+TEST_F(TeamTest, APileRisesEvenlyLayerByLayer) {
   EnterQuietly();
   Reinforce(Player(), 70);
   Do("wait 2");
   ASSERT_GT(Player().characters.Count(), 70);
-  const float car = Player().m_car->GetNode().Position().y;
-  float highest = 0;
-  for (const Ref<Character>& member : Player().characters) highest = std::max(highest, member->Position().y - car);
+  int highest = 0;
+  for (const Ref<Character>& member : Player().characters) {
+    if (member->seatInfo.direction != SeatDirection::Center) continue;
+    highest = std::max(highest, member->seatInfo.layer);
+    const float rise = member->Position().y - member->seatInfo.transform->Position().y;
+    EXPECT_NEAR(rise, 2.5F * static_cast<float>(member->seatInfo.layer), 0.01) << "layer " << member->seatInfo.layer;
+  }
   EXPECT_GT(highest, 10);
-  EXPECT_LT(highest, 16);
-  const Vec2 top = GameView::Instance->GetCanvasPos(Player().Position() + kUp * highest);
-  EXPECT_LT(top.y, GameView::Instance->rectCanvas->Size().y / 2 - 150);
 }
 
 TEST_F(TeamTest, TheStickDrivesEvenlyUpToTheEdgeOfTheField) {

@@ -171,7 +171,7 @@ void Character::StateUpdate() {
   if (!teamManager) return SetState(CharacterState::IDLE);
   AutoAddLife();
   OutHit();
-  if (isDeath || skillPoseEnd.IsRunning() || characterState == CharacterState::RESURGENCE) return;
+  if (isDeath || characterState == CharacterState::RESURGENCE) return;
   if (!IsRiding()) {
     CharacterAttack();
     return CharacterFollow();

@@ -6,9 +6,6 @@ namespace game {
 namespace {
 
 constexpr float kLayerHeight = 2.5F;
-/// A tall pile packs its upper layers ever closer, and stays on the screen above its car.
-constexpr int kLooseLayers = 4;
-constexpr float kHighestRise = 14;
 constexpr int kSideRank = 5;
 constexpr float kJumpSeconds = 0.3F;
 constexpr float kJumpPull = 3;
@@ -37,13 +34,6 @@ bool IsOnTheMove(EnemyState state) {
   return state == EnemyState::PlayerMove || state == EnemyState::Patrol || state == EnemyState::Flee;
 }
 
-float RiseOf(int layer) {
-  const float loose = kLayerHeight * static_cast<float>(std::min(layer, kLooseLayers));
-  if (layer <= kLooseLayers) return loose;
-  const float room = kHighestRise - loose;
-  return loose + room * (1 - std::exp(-kLayerHeight * static_cast<float>(layer - kLooseLayers) / room));
-}
-
 }  // namespace
 
 bool Character::IsRiding() const { return seatInfo.transform && teamManager && teamManager->m_car; }
@@ -52,7 +42,7 @@ bool Character::IsOnSideSeat() const { return IsRiding() && seatInfo.direction !
 
 Vec3 Character::SeatPosition() const {
   const int layer = seatInfo.direction == SeatDirection::Center ? seatInfo.layer : 0;
-  return seatInfo.transform->Position() + kUp * RiseOf(layer);
+  return seatInfo.transform->Position() + kUp * (kLayerHeight * static_cast<float>(layer));
 }
 
 void Character::CharacterJump() {

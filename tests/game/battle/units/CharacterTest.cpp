@@ -269,6 +269,19 @@ TEST_F(UnitTest, TimedModifiersRunOutThroughASkillAttack) {
   EXPECT_EQ(hero->passiveSkillAddCritP, 0);
 }
 
+// A skill's pose does not hold up the attack cycle: a strike that the team grants meanwhile is taken at once.
+TEST_F(UnitTest, AUnitInASkillsPoseStillTakesTheStrikesItIsGranted) {
+  Join(theirs);
+  const auto hero = Join(mine, ZhouYu);
+  hero->SkillAttack("skill_1", 1.5F);
+  LetStrike(hero);
+  RunSeconds(0.2F);
+  EXPECT_FALSE(hero->canAttack);
+  EXPECT_TRUE(hero->currentTarget);
+  RunSeconds(1.5F);
+  EXPECT_EQ(hero->characterState, CharacterState::IDLE);
+}
+
 TEST_F(UnitTest, APooledUnitBringsNothingOfItsLastLife) {
   Join(theirs);
   const auto first = Join(theirs);
