@@ -26,11 +26,22 @@ class DefenceTest : public GameTest {
   static DefenceTeam& Mine() { return *Manager().MyTeam; }
   static bool IsHeld() { return DataManage::Instance().isGameOver; }
 
-  static void Wipe(const Ref<TeamManager>& team, const Ref<TeamManager>& killer) {
-    while (!team->characters.empty()) {
+  /// Kills the members, the latest first; unless `turning`, none of them gets up on the killers' side.
+  static void Wipe(const Ref<TeamManager>& team, const Ref<TeamManager>& killer, bool turning = true) {
+    // A unit that some other team holds as well would not leave this one.
+    for (int blow = 0; blow < 100 && !team->characters.empty(); ++blow) {
       const Ref<Character> last = team->characters.back();
       last->isResurrection = false;
+      if (killer && !turning) killer->killCharacterNum = 0;
       last->Hit(1e9F, nullptr, killer);
+    }
+  }
+
+  /// Each member once, alive and on the field.
+  static void ExpectSound(const TeamManager& team) {
+    for (const Ref<Character>& member : team.characters) {
+      EXPECT_EQ(std::ranges::count(team.characters, member), 1);
+      EXPECT_TRUE(member->IsActive() && !member->isDeath && member->teamManager == &team);
     }
   }
 
@@ -155,11 +166,42 @@ TEST_F(DefenceTest, AHerosWaveGoesOverToItsConqueror) {
     Do("enter defence");
     for (int follower = 0; follower < row.own; ++follower) Manager().CreateCharacter(Mine().Position(), Mine());
     Do("wait 1.2");
-    Wipe(GameData::Instance().allTeam[1], Mine());
+    Wipe(GameData::Instance().allTeam[1], Mine(), false);
     Do("wait 2");
     EXPECT_EQ(Mine().CountFollowers(), row.after);
-    EXPECT_TRUE(std::ranges::none_of(Mine().characters, [](const auto& unit) { return unit->isDeath; }));
+    ExpectSound(Mine());
   }
+}
+
+TEST_F(DefenceTest, EverySecondVictimGetsUpOnTheKillersSideAndNowhereElse) {
+  Do("cell DefenceTeam A11 HeroNum 1");
+  Do("cell DefenceTeam A11 SoldierNum 4");
+  Do("enter defence");
+  for (int follower = 0; follower < 2; ++follower) Manager().CreateCharacter(Mine().Position(), Mine());
+  Do("wait 1.2");
+  const Ref<TeamManager> wave = GameData::Instance().allTeam[1];
+  const auto twoFollowersOf = [](const Ref<TeamManager>& team, const Ref<TeamManager>& killer) {
+    Units victims;
+    for (int kill = 0; kill < 2; ++kill) {
+      victims.push_back(team->characters.back());
+      victims.back()->Hit(1e9F, nullptr, killer);
+    }
+    return victims;
+  };
+  const Units theirs = twoFollowersOf(wave, Mine()), mine = twoFollowersOf(Mine(), wave);
+  Do("wait 0.5");
+  EXPECT_TRUE(theirs[0]->isDeath && mine[0]->isDeath);
+  EXPECT_TRUE(Mine().characters.Contains(theirs[1]));
+  EXPECT_TRUE(wave->characters.Contains(mine[1]));
+  EXPECT_THAT(Mine().characters, testing::Not(Contains(mine[1])));
+
+  // Fresh followers get bodies of their own, and the turned one is not taken captive again.
+  for (int follower = 0; follower < 3; ++follower) Manager().CreateCharacter(Mine().Position(), Mine());
+  ExpectSound(*wave);
+  Wipe(wave, Mine(), false);
+  Do("wait 2");
+  ExpectSound(Mine());
+  EXPECT_TRUE(Mine().characters.Contains(mine[1]));
 }
 
 TEST_F(DefenceTest, EveryBuffIsPaidForTakesEffectAndResumesTheRun) {

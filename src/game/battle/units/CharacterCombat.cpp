@@ -208,7 +208,8 @@ void Character::CharacterDeath() {
   deathTime += Time::Delta();
   const Vec3 here = Position();
   GetNode().SetPosition(MoveTowards(here, {here.x, 0, here.z}, (here.y + kFallSpeed) * Time::Delta()));
-  if (isResurrection && teamResurrection) return ChangeSides();
+  // Nobody gets up in a team that has been wiped out meanwhile.
+  if (isResurrection && teamResurrection && teamResurrection->IsInPlay()) return ChangeSides();
   if (deathTime < kCorpseSeconds) return;
   ClearCharacterSkill();
   Vanish();
