@@ -204,6 +204,21 @@ TEST_F(DefenceTest, EverySecondVictimGetsUpOnTheKillersSideAndNowhereElse) {
   EXPECT_TRUE(Mine().characters.Contains(mine[1]));
 }
 
+TEST_F(DefenceTest, AStrayWordInAWavesLineUpReadsAsNoughtAndTheWaveStillComes) {
+  Do("cell DefenceTeam A11 HeroNum 1");
+  Do("cell DefenceTeam A11 DifficultyN 0");
+  Do("cell ConfigLevel A40 AITeamID 5|5|five");
+  Do("cell AI_Team A5 HeroID 3");
+  Do("cell AI_Team A5 HeroLevel 12|twelve");
+  Do("enter defence");
+  Do("wait 1.2");
+  ASSERT_EQ(GameData::Instance().allTeam.Count(), 2);
+  const Ref<Character> leader = GameData::Instance().allTeam[1]->heroCharacter;
+  ASSERT_TRUE(leader);
+  EXPECT_EQ(leader->profession, CharacterProfession::DC);
+  EXPECT_EQ(leader->level, 12);
+}
+
 TEST_F(DefenceTest, EveryBuffIsPaidForTakesEffectAndResumesTheRun) {
   const std::map<std::string, std::function<bool()>> effects = {
       {"A1", [] { return Manager().run.maxLevel == 20; }},
