@@ -204,6 +204,29 @@ TEST_F(DefenceTest, EverySecondVictimGetsUpOnTheKillersSideAndNowhereElse) {
   EXPECT_TRUE(Mine().characters.Contains(mine[1]));
 }
 
+TEST_F(DefenceTest, AWaveClosesInAndThePlayersTeamFightsItOnTheWayHome) {
+  const auto fighting = [](const TeamManager& team) {
+    return [&team] { return team.teamState == EnemyState::Attack; };
+  };
+  Do("enter defence");
+  ASSERT_TRUE(driver.RunUntil([] { return GameData::Instance().allTeam.Count() == 2; }, 5));
+  const Ref<TeamManager> wave = GameData::Instance().allTeam[1];
+  ASSERT_TRUE(driver.RunUntil(fighting(*wave), 20));
+  Do("wait 3");
+  EXPECT_LT(Distance(wave->Position(), Mine().Position()), 2.5);
+
+  Do("enter defence");
+  Do("stick 1 0");
+  Do("wait 4");
+  Do("stick 0 0");
+  const Vec3 home = Manager().myPos->Position();
+  ASSERT_TRUE(driver.RunUntil(fighting(Mine()), 20));
+  const float away = Distance(Mine().Position(), home);
+  Do("wait 0.5");
+  EXPECT_EQ(Mine().teamState, EnemyState::Attack);
+  EXPECT_LT(Distance(Mine().Position(), home), away - 1);
+}
+
 TEST_F(DefenceTest, AStrayWordInAWavesLineUpReadsAsNoughtAndTheWaveStillComes) {
   Do("cell DefenceTeam A11 HeroNum 1");
   Do("cell DefenceTeam A11 DifficultyN 0");
