@@ -294,6 +294,7 @@ TEST_F(DefenceTest, ALastStageThatTimesOutCountsAsPassed) {
   EXPECT_EQ(Manager().run.levelId, 2);
 }
 
+// Neither captives nor the wave's turned followers, so that the revive that the player has paid for goes ahead.
 TEST_F(DefenceTest, ACaptureAddsNobodyToATeamThatHasFallenMeanwhile) {
   Do("cell DefenceTeam A11 HeroNum 1");
   Do("cell DefenceTeam A11 SoldierNum 5");
@@ -303,6 +304,9 @@ TEST_F(DefenceTest, ACaptureAddsNobodyToATeamThatHasFallenMeanwhile) {
   Wipe(Mine(), nullptr);
   Do("wait 1");
   EXPECT_TRUE(Mine().characters.empty());
+  Do("tap DefenceReviveWindow.OnClickVideoBtn");
+  EXPECT_FALSE(IsHeld());
+  EXPECT_EQ(Mine().CountFollowers(), 10);
 }
 
 TEST_F(DefenceTest, AHeroWhoFallsOutOfBoundsCastsNoMore) {
