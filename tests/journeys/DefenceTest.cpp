@@ -26,11 +26,22 @@ class DefenceTest : public GameTest {
   static DefenceTeam& Mine() { return *Manager().MyTeam; }
   static bool IsHeld() { return DataManage::Instance().isGameOver; }
 
-  static void Wipe(const Ref<TeamManager>& team, const Ref<TeamManager>& killer) {
-    while (!team->characters.empty()) {
+  /// Kills the members, the latest first; unless `turning`, none of them gets up on the killers' side.
+  static void Wipe(const Ref<TeamManager>& team, const Ref<TeamManager>& killer, bool turning = true) {
+    // A unit that some other team holds as well would not leave this one.
+    for (int blow = 0; blow < 100 && !team->characters.empty(); ++blow) {
       const Ref<Character> last = team->characters.back();
       last->isResurrection = false;
+      if (killer && !turning) killer->killCharacterNum = 0;
       last->Hit(1e9F, nullptr, killer);
+    }
+  }
+
+  /// Each member once, alive and on the field.
+  static void ExpectSound(const TeamManager& team) {
+    for (const Ref<Character>& member : team.characters) {
+      EXPECT_EQ(std::ranges::count(team.characters, member), 1);
+      EXPECT_TRUE(member->IsActive() && !member->isDeath && member->teamManager == &team);
     }
   }
 
@@ -155,11 +166,80 @@ TEST_F(DefenceTest, AHerosWaveGoesOverToItsConqueror) {
     Do("enter defence");
     for (int follower = 0; follower < row.own; ++follower) Manager().CreateCharacter(Mine().Position(), Mine());
     Do("wait 1.2");
-    Wipe(GameData::Instance().allTeam[1], Mine());
+    Wipe(GameData::Instance().allTeam[1], Mine(), false);
     Do("wait 2");
     EXPECT_EQ(Mine().CountFollowers(), row.after);
-    EXPECT_TRUE(std::ranges::none_of(Mine().characters, [](const auto& unit) { return unit->isDeath; }));
+    ExpectSound(Mine());
   }
+}
+
+TEST_F(DefenceTest, EverySecondVictimGetsUpOnTheKillersSideAndNowhereElse) {
+  Do("cell DefenceTeam A11 HeroNum 1");
+  Do("cell DefenceTeam A11 SoldierNum 4");
+  Do("enter defence");
+  for (int follower = 0; follower < 2; ++follower) Manager().CreateCharacter(Mine().Position(), Mine());
+  Do("wait 1.2");
+  const Ref<TeamManager> wave = GameData::Instance().allTeam[1];
+  const auto twoFollowersOf = [](const Ref<TeamManager>& team, const Ref<TeamManager>& killer) {
+    Units victims;
+    for (int kill = 0; kill < 2; ++kill) {
+      victims.push_back(team->characters.back());
+      victims.back()->Hit(1e9F, nullptr, killer);
+    }
+    return victims;
+  };
+  const Units theirs = twoFollowersOf(wave, Mine()), mine = twoFollowersOf(Mine(), wave);
+  Do("wait 0.5");
+  EXPECT_TRUE(theirs[0]->isDeath && mine[0]->isDeath);
+  EXPECT_TRUE(Mine().characters.Contains(theirs[1]));
+  EXPECT_TRUE(wave->characters.Contains(mine[1]));
+  EXPECT_THAT(Mine().characters, testing::Not(Contains(mine[1])));
+
+  // Fresh followers get bodies of their own, and the turned one is not taken captive again.
+  for (int follower = 0; follower < 3; ++follower) Manager().CreateCharacter(Mine().Position(), Mine());
+  ExpectSound(*wave);
+  Wipe(wave, Mine(), false);
+  Do("wait 2");
+  ExpectSound(Mine());
+  EXPECT_TRUE(Mine().characters.Contains(mine[1]));
+}
+
+TEST_F(DefenceTest, AWaveClosesInAndThePlayersTeamFightsItOnTheWayHome) {
+  const auto fighting = [](const TeamManager& team) {
+    return [&team] { return team.teamState == EnemyState::Attack; };
+  };
+  Do("enter defence");
+  ASSERT_TRUE(driver.RunUntil([] { return GameData::Instance().allTeam.Count() == 2; }, 5));
+  const Ref<TeamManager> wave = GameData::Instance().allTeam[1];
+  ASSERT_TRUE(driver.RunUntil(fighting(*wave), 20));
+  Do("wait 3");
+  EXPECT_LT(Distance(wave->Position(), Mine().Position()), 2.5);
+
+  Do("enter defence");
+  Do("stick 1 0");
+  Do("wait 4");
+  Do("stick 0 0");
+  const Vec3 home = Manager().myPos->Position();
+  ASSERT_TRUE(driver.RunUntil(fighting(Mine()), 20));
+  const float away = Distance(Mine().Position(), home);
+  Do("wait 0.5");
+  EXPECT_EQ(Mine().teamState, EnemyState::Attack);
+  EXPECT_LT(Distance(Mine().Position(), home), away - 1);
+}
+
+TEST_F(DefenceTest, AStrayWordInAWavesLineUpReadsAsNoughtAndTheWaveStillComes) {
+  Do("cell DefenceTeam A11 HeroNum 1");
+  Do("cell DefenceTeam A11 DifficultyN 0");
+  Do("cell ConfigLevel A40 AITeamID 5|5|five");
+  Do("cell AI_Team A5 HeroID 3");
+  Do("cell AI_Team A5 HeroLevel 12|twelve");
+  Do("enter defence");
+  Do("wait 1.2");
+  ASSERT_EQ(GameData::Instance().allTeam.Count(), 2);
+  const Ref<Character> leader = GameData::Instance().allTeam[1]->heroCharacter;
+  ASSERT_TRUE(leader);
+  EXPECT_EQ(leader->profession, CharacterProfession::DC);
+  EXPECT_EQ(leader->level, 12);
 }
 
 TEST_F(DefenceTest, EveryBuffIsPaidForTakesEffectAndResumesTheRun) {
@@ -214,6 +294,7 @@ TEST_F(DefenceTest, ALastStageThatTimesOutCountsAsPassed) {
   EXPECT_EQ(Manager().run.levelId, 2);
 }
 
+// Neither captives nor the wave's turned followers, so that the revive that the player has paid for goes ahead.
 TEST_F(DefenceTest, ACaptureAddsNobodyToATeamThatHasFallenMeanwhile) {
   Do("cell DefenceTeam A11 HeroNum 1");
   Do("cell DefenceTeam A11 SoldierNum 5");
@@ -223,6 +304,9 @@ TEST_F(DefenceTest, ACaptureAddsNobodyToATeamThatHasFallenMeanwhile) {
   Wipe(Mine(), nullptr);
   Do("wait 1");
   EXPECT_TRUE(Mine().characters.empty());
+  Do("tap DefenceReviveWindow.OnClickVideoBtn");
+  EXPECT_FALSE(IsHeld());
+  EXPECT_EQ(Mine().CountFollowers(), 10);
 }
 
 TEST_F(DefenceTest, AHeroWhoFallsOutOfBoundsCastsNoMore) {

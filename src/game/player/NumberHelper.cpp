@@ -53,6 +53,12 @@ float NumberHelper::ToFloat(std::string_view text) { return OrZero(TryParseFloat
 double NumberHelper::ToDouble(std::string_view text) { return OrZero(TryParseDouble(text), "Double", text); }
 bool NumberHelper::ToBool(std::string_view text) { return OrZero(TryParseBool(text), "Bool", text); }
 
+List<int> NumberHelper::ToIntegers(std::string_view cell) {
+  List<int> numbers;
+  for (const std::string& item : Split(cell, '|')) numbers.push_back(ToInteger(item));
+  return numbers;
+}
+
 std::string NumberHelper::FormatNumber(float num) {
   const float whole = std::abs(std::floor(num));
   if (!std::isfinite(whole) || whole < 1000) return Str(whole);

@@ -10,6 +10,8 @@ struct NumberHelper {
   static float ToFloat(std::string_view text);
   static double ToDouble(std::string_view text);
   static bool ToBool(std::string_view text);
+  /// Each item of a "|" list.
+  static List<int> ToIntegers(std::string_view cell);
 
   /// "999", "1.23 K", "1 M": at most two decimals, cut off.
   static std::string FormatNumber(float num);

@@ -5,6 +5,7 @@
 #include "game/battle/teams/FlageImage.h"
 #include "game/battle/teams/TeamTriggers.h"
 #include "game/battle/units/DamageUI.h"
+#include "game/services/debug/DebugWindow.h"
 #include "game/tables/DataManage.h"
 
 namespace game {
@@ -371,6 +372,54 @@ TEST_F(TeamTest, ComputerTeamsRunFromTheStrongAndFallOnTheWeak) {
   EXPECT_TRUE(driver.RunUntil([&] { return Team(2).teamState == EnemyState::Flee; }, 0.2F));
   EXPECT_TRUE(driver.RunUntil([&] { return Team(2).byAttackTarget == teams[2]; }, 1));
   EXPECT_TRUE(driver.RunUntil([&] { return Team(2).teamState == EnemyState::Patrol; }, 5));
+}
+
+/// Teams 2 and 3 side by side, which the test steps itself, and a profile for the computer teams in which one draw
+/// decides whether a team that sees only weaker teams attacks, and in which a weaker team gives up its fight.
+class DecisionTest : public TeamTest {
+ protected:
+  DecisionTest() {
+    Do("until scene LevelScene 30");
+    Do("cell ConfigLevel A1 AIProportion 1|1|1|1|1|1|1|1|1|1|1");
+    Do("cell AI_A A1 IsAttack 0|0");
+    Do("cell AI_A A1 AttackByFC 0#500|0#500|0#500");
+    Do("cell AI_A A1 AttackBySoldierNum 0#0|0#0|0#0");
+    Do("cell AI_A A1 AttactP 0");
+    Do("cell AI_A A1 UnAttackP 0#0#0|0#0#0|0#0#0");
+    EnterQuietly();
+    GameData::Instance().isGameGuid = false;
+    for (const int number : {2, 3}) GameData::Instance().allTeam.Remove(teams[number - 1]);
+  }
+
+  /// Team 2's decision in that state, after that long in it, with the game's draws from that seed.
+  void Decide(EnemyState from, float after, std::uint64_t seed = 1) {
+    Place(Team(2), Vec3(0));
+    Place(Team(3), {3, 0, 0});
+    Team(2).ChangeState(from);
+    Do(Str("wait ", after));
+    Random::Seed(seed);
+    Team(2).TeamUpdate();
+  }
+};
+
+TEST_F(DecisionTest, AmongWeakerTeamsOnlyTheAttackIsDrawnFor) {
+  Reinforce(Team(2), 3);
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    Random::Seed(seed);
+    const bool attacks = Random::Int(0, 1000) < 500;
+    Decide(EnemyState::Patrol, 0.1F, seed);
+    EXPECT_EQ(Team(2).teamState == EnemyState::Attack, attacks) << seed;
+  }
+}
+
+TEST_F(DecisionTest, WithFleeingSwitchedOffAFightIsNeverGivenUp) {
+  Reinforce(Team(3), 3);
+  for (const bool fleeing : {true, false}) {
+    DebugWindow::FleeProb = fleeing;
+    Decide(EnemyState::Attack, 3.1F);
+    EXPECT_EQ(Team(2).teamState == EnemyState::Attack, !fleeing);
+  }
+  DebugWindow::FleeProb = true;
 }
 
 TEST_F(TeamTest, TheFirstTimerEndsABuffThatWasGivenTwice) {

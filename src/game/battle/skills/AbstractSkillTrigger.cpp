@@ -47,37 +47,52 @@ bool AbstractSkillTrigger::IsBeatDue(float interval) {
 
 Node& AbstractSkillTrigger::AddSkilFXObj(const SkillData& data, const std::string& path, Vec3 position) {
   Node& zone = *PlaceEffect(path, position);
-  Arm(data, zone);
+  physiceTrigger = Arm(data, zone);
+  return zone;
+}
+
+Ref<SkillPhysicsTrigger> AbstractSkillTrigger::AddSkilFXObj(const SkillData& data, const std::string& path,
+                                                            Vec3 position, float seconds) {
+  const Ref<SkillPhysicsTrigger> zone = Arm(data, *PlaceEffect(path, position));
+  zone->After(seconds, [zone] { TakeDown(zone); });
   return zone;
 }
 
 void AbstractSkillTrigger::AddBodyFx(const SkillData& data, const std::string& path) {
-  Arm(data, *data.m_Character->WearEffect(path));
+  physiceTrigger = Arm(data, *data.m_Character->WearEffect(path));
 }
 
-void AbstractSkillTrigger::Arm(const SkillData& data, Node& zone) {
-  physiceTrigger = zone.GetOrAdd<SkillPhysicsTrigger>();
-  physiceTrigger->InitTrigger(SideOf(data));
+Ref<SkillPhysicsTrigger> AbstractSkillTrigger::Arm(const SkillData& data, Node& zone) {
+  const Ref<SkillPhysicsTrigger> sensor = zone.GetOrAdd<SkillPhysicsTrigger>();
+  sensor->InitTrigger(SideOf(data));
+  return sensor;
 }
 
-void AbstractSkillTrigger::RemoveSkilFXObj() {
-  const auto sensor = std::exchange(physiceTrigger, nullptr);
-  if (!sensor) return;
-  sensor->Remove();
-  Pools::Return(sensor->GetNode());
+void AbstractSkillTrigger::TakeDown(const Ref<SkillPhysicsTrigger>& zone) {
+  if (!zone) return;
+  zone->Remove();
+  Pools::Return(zone->GetNode());
 }
 
 Ref<Node> AbstractSkillTrigger::Zone() const { return physiceTrigger ? &physiceTrigger->GetNode() : nullptr; }
 
 List<Ref<Character>> AbstractSkillTrigger::EnemiesInZone(const SkillData& data) const {
-  if (!physiceTrigger || !data.m_TeamManager) return {};
-  auto enemies = physiceTrigger->attackList;
+  return EnemiesIn(physiceTrigger, data);
+}
+
+List<Ref<Character>> AbstractSkillTrigger::EnemiesIn(const Ref<SkillPhysicsTrigger>& zone, const SkillData& data) {
+  if (!zone || !data.m_TeamManager) return {};
+  auto enemies = zone->attackList;
   std::erase_if(enemies, [&](const Ref<Character>& unit) { return !unit || unit->Tag() == SideOf(data); });
   return enemies;
 }
 
 void AbstractSkillTrigger::StrikeZone(const SkillData& data, float share) const {
-  for (const auto& unit : EnemiesInZone(data)) unit->Hit(unit->life * share, nullptr, data.m_TeamManager);
+  StrikeZone(physiceTrigger, data, share);
+}
+
+void AbstractSkillTrigger::StrikeZone(const Ref<SkillPhysicsTrigger>& zone, const SkillData& data, float share) {
+  for (const auto& unit : EnemiesIn(zone, data)) unit->Hit(unit->life * share, nullptr, data.m_TeamManager);
 }
 
 bool SkillTriggerMgr::Register(const char* name, Trigger (*factory)()) {

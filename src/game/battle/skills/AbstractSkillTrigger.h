@@ -38,6 +38,9 @@ class AbstractSkillTrigger {
 
   /// Places the trigger's zone, which is taken down when it finishes.
   Node& AddSkilFXObj(const SkillData& data, const std::string& path, Vec3 position);
+  /// Places a zone that outlasts the cast, and takes it down after `seconds`.
+  static Ref<SkillPhysicsTrigger> AddSkilFXObj(const SkillData& data, const std::string& path, Vec3 position,
+                                               float seconds);
   /// The same for a zone that moves with the caster.
   void AddBodyFx(const SkillData& data, const std::string& path);
   Ref<Node> Zone() const;
@@ -45,13 +48,16 @@ class AbstractSkillTrigger {
   List<Ref<Character>> EnemiesInZone(const SkillData& data) const;
   /// Takes that share of the life that each enemy in the zone has left.
   void StrikeZone(const SkillData& data, float share) const;
+  static void StrikeZone(const Ref<SkillPhysicsTrigger>& zone, const SkillData& data, float share);
 
  private:
   friend struct SkillTriggerMgr;
   enum class Stage { Waiting, Running, Finished };
 
-  void Arm(const SkillData& data, Node& zone);
-  void RemoveSkilFXObj();
+  static Ref<SkillPhysicsTrigger> Arm(const SkillData& data, Node& zone);
+  static List<Ref<Character>> EnemiesIn(const Ref<SkillPhysicsTrigger>& zone, const SkillData& data);
+  static void TakeDown(const Ref<SkillPhysicsTrigger>& zone);
+  void RemoveSkilFXObj() { TakeDown(std::exchange(physiceTrigger, nullptr)); }
 
   std::unique_ptr<AbstractSkillTrigger> (*copy)(const AbstractSkillTrigger&) = nullptr;
   Stage stage = Stage::Finished;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Particles.h"
 #include "game/battle/skills/HeroTrigger.h"
+#include "game/battle/skills/SkillPhysicsTrigger.h"
 #include "game/battle/units/Effects.h"
 
 namespace game {
@@ -92,7 +93,7 @@ class Skill_DC_1 final : public ZoneTrigger {
   }
 };
 
-/// A flood that strikes once, as the caster lands.
+/// A flood that strikes once, as the caster lands. The cast is over at once; the flood has a life of its own.
 class Skill_GuanYu_4 final : public ZoneTrigger {
   static constexpr float kStrikeDelay = 0.6F;
   static constexpr float kSeconds = 1.6F;
@@ -100,17 +101,11 @@ class Skill_GuanYu_4 final : public ZoneTrigger {
   void OnBegin(const SkillData& data) override {
     const Character& caster = *data.m_Character;
     Play(data, {"skill_2", kSeconds});
-    AddSkilFXObj(data, "FX/Skill_new/guanyu/vfx_guanyu_skill_04", caster.Position())
-        .SetRotation(caster.GetNode().Rotation());
-    hasStruck = false;
+    const Ref<SkillPhysicsTrigger> zone =
+        AddSkilFXObj(data, "FX/Skill_new/guanyu/vfx_guanyu_skill_04", caster.Position(), kSeconds);
+    zone->GetNode().SetRotation(caster.GetNode().Rotation());
+    zone->After(kStrikeDelay, [zone, data, share = share] { StrikeZone(zone, data, share); });
   }
-
-  bool OnStep(const SkillData& data) override {
-    if (Elapsed() >= kStrikeDelay && !std::exchange(hasStruck, true)) StrikeZone(data, share);
-    return Elapsed() >= kSeconds;
-  }
-
-  bool hasStruck = false;
 };
 
 /// Speed for the team; and each of the caster's next blows also hits the enemies that the zone has gathered since the

@@ -88,7 +88,7 @@ void AIManager::DecideApproach() {
 
 bool AIManager::HoldsGround() const {
   const bool areMostWeaker = AIMinTeamManger.Count() > AIMaxTeamManger.Count();
-  return Roll(isAttack[areMostWeaker ? 0 : 1]) || AIMaxTeamManger.empty();
+  return AIMaxTeamManger.empty() || Roll(isAttack[areMostWeaker ? 0 : 1]);
 }
 
 float AIManager::AttackChance(TeamManager& prey) {
@@ -99,9 +99,9 @@ float AIManager::AttackChance(TeamManager& prey) {
 }
 
 void AIManager::DecideEngagement() {
-  if (IsTutorial() || !rethink.IsDue(kRethinkSeconds)) return;
+  if (IsTutorial() || !DebugWindow::FleeProb || !rethink.IsDue(kRethinkSeconds)) return;
   // Leaving the fight drops the target, so a team that loses heart ends up on patrol, and decides afresh from there.
-  if (DebugWindow::FleeProb && attackTarget && LosesHeart(*attackTarget)) ChangeState(EnemyState::Flee);
+  if (attackTarget && LosesHeart(*attackTarget)) ChangeState(EnemyState::Flee);
   if (!attackTarget || GivesUp(*attackTarget) || GetIsOut()) ChangeState(EnemyState::Patrol);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/nav/NavAgent.h"
 #include "engine/render/WorldGraphics.h"
+#include "game/battle/GameData.h"
 #include "game/battle/match/GameView.h"
 #include "game/battle/match/MatchSteps.h"
 #include "game/battle/teams/Car.h"
@@ -194,6 +195,8 @@ void TeamManager::AddCharacter(const Ref<Character>& character, SeatDirection di
 int TeamManager::GetSoldierLevel(CharacterProfession profession) const {
   return IsPlayer() ? UserData::GetSoldierLevel(profession) : soldierLevel[ValueOf(profession)];
 }
+
+bool TeamManager::IsInPlay() const { return GameData::Instance().allTeam.Contains(this); }
 
 int TeamManager::ServingLevel(const Character& character) const {
   return IsHero(character.profession) ? character.level : GetSoldierLevel(character.profession);

@@ -101,6 +101,8 @@ class TeamManager : public Component {
   virtual void ChangeSpeed(float speed);
   bool IsPlayer() const { return teamType == EnumTeamType::Player; }
   bool IsOnFoot() const;
+  /// Not yet wiped out; a team of the defence mode outlives its wipe, and may come back.
+  bool IsInPlay() const;
   Vec3 Position() const { return GetNode().Position(); }
   /// The vehicle's agent, or on foot the team's own.
   Ref<NavAgent> Agent() const;

@@ -183,7 +183,7 @@ class Character : public Component {
   virtual void OutHit();
   virtual void FindAttackTarget();
   /// Whether it may get up again on the side of the team that has killed it.
-  virtual bool CanJoin(const TeamManager& killers) const;
+  bool CanJoin(const TeamManager& killers) const;
 
  private:
   void InitCharacter_Melee(bool isInit);

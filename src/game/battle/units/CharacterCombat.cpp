@@ -208,7 +208,8 @@ void Character::CharacterDeath() {
   deathTime += Time::Delta();
   const Vec3 here = Position();
   GetNode().SetPosition(MoveTowards(here, {here.x, 0, here.z}, (here.y + kFallSpeed) * Time::Delta()));
-  if (isResurrection && teamResurrection) return ChangeSides();
+  // It gets up on the first frame after its death, unless its new team has been wiped out meanwhile.
+  if (std::exchange(isResurrection, false) && teamResurrection && teamResurrection->IsInPlay()) return ChangeSides();
   if (deathTime < kCorpseSeconds) return;
   ClearCharacterSkill();
   Vanish();

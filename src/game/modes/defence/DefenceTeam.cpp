@@ -17,8 +17,6 @@ namespace {
 constexpr float kStickRange = 56, kDeadZone = 0.2F;
 constexpr float kYardReach = 26;
 constexpr float kArrivalDistance = 2;
-/// A wave halts this far from the player's team, so that the two formations face each other and do not mingle.
-constexpr float kBattleLine = 7.5F;
 constexpr float kWheelRate = 5;
 const Vec2 kPlayersFlagShift{0, -290};
 constexpr float kRecycleDelay = 0.01F, kCorpseSeconds = 1.3F;
@@ -28,10 +26,9 @@ constexpr int kFullStrength = 21;
 /// The volunteers who come for each general, and the followers that they bring a small team up to.
 constexpr int kVolunteersEach = 3, kLeastFollowers = 5;
 
-/// A unit of the defence mode: the arena's border doesn't hurt it, and it changes sides only with its whole wave.
+/// A unit of the defence mode: the arena's border doesn't hurt it.
 class DefenceCharacter final : public Character {
   void OutHit() override {}
-  bool CanJoin(const TeamManager& /*killers*/) const override { return false; }
 };
 
 }  // namespace
@@ -82,9 +79,9 @@ void DefenceTeam::UpdateSight() {
 void DefenceTeam::PlayerUpdate() {
   if (!attackTarget) attackTarget = GetAttackTeamManager();
   if (teamState == EnemyState::PlayerMove) return;
+  // A team that comes near is fought on the way home.
   if (!AIWarnTeam.empty()) {
     m_Agent->SetEnabled(true);
-    m_Agent->ResetPath();
     return StandAndFight();
   }
   if (!AIWarnCharacter.empty()) return ChangeState(EnemyState::PlayerStopAttack);
@@ -94,9 +91,7 @@ void DefenceTeam::PlayerUpdate() {
 
 void DefenceTeam::AIUpdate() {
   attackTarget = DefenceManager::Instance->MyTeam;
-  if (AIWarnTeam.empty()) return MarchTo(attackTarget->Position());
-  m_Agent->stoppingDistance = kBattleLine;
-  StandAndFight();
+  AIWarnTeam.empty() ? MarchTo(attackTarget->Position()) : StandAndFight();
 }
 
 void DefenceTeam::MarchTo(Vec3 goal) {
@@ -164,13 +159,16 @@ void DefenceTeam::RemoveCharacter(Ref<Character> character, Ref<TeamManager> kil
   if (IsPlayer() && character == heroCharacter) heroCharacter = nullptr;
   DefenceManager::Instance->RemoveTriggerDamage(character);
   if (isPlayersKill) DefenceManager::Instance->AddKillReward(*character);
-  if (IsPlayer() || IsHero(character->profession)) {
-    Pools::Return(character->GetNode(), IsPlayer() ? kRecycleDelay : kCorpseSeconds);
-  } else {
-    deathCharacters.push_back(character);
-  }
+  // One that gets up on the killers' side is theirs now: neither a body to clear away nor a captive.
+  if (!character->isResurrection) LayToRest(character);
   if (characters.empty()) return FallTo(killer);
   if (isPlayersKill) GameView::PlayHaptic(Haptic::Light);
+}
+
+void DefenceTeam::LayToRest(const Ref<Character>& fallen) {
+  if (IsPlayer() || IsHero(fallen->profession))
+    return Pools::Return(fallen->GetNode(), IsPlayer() ? kRecycleDelay : kCorpseSeconds);
+  deathCharacters.push_back(fallen);
 }
 
 void DefenceTeam::FallTo(const Ref<TeamManager>& killer) {

@@ -42,6 +42,8 @@ class DefenceTeam final : public TeamManager {
   void OnJoystick(Vec2 stick);
   void MarchTo(Vec3 goal);
   void StandAndFight();
+  /// A wave keeps its fallen followers for its conquerors.
+  void LayToRest(const Ref<Character>& fallen);
   void FallTo(const Ref<TeamManager>& killer);
   void Surrender(DefenceTeam& conqueror);
   Routine ResurrectionSolider(Captives captives);

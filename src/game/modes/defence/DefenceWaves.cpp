@@ -22,12 +22,13 @@ constexpr float kHoldPoll = 0.1F;
 
 DataAI_Team::RowType DrawLineUp(int extraLevels) {
   const int strength = Clamp(UserData::GetLevel() + extraLevels, 1, kHighestStrength);
-  const List<int> range = DataConfigLevel::Row(strength).Ints(ConfigLevelType::AITeamID);
+  const List<int> range = NumberHelper::ToIntegers(DataConfigLevel::Row(strength)[ConfigLevelType::AITeamID]);
   return DataAI_Team::Row(Random::Int(range[0], range[1] + 1));
 }
 
 void DrawHeroes(DefenceTeam& team, const DataAI_Team::RowType& lineUp, int viceGenerals) {
-  const List<int> heroes = lineUp.Ints(AI_TeamType::HeroID), levels = lineUp.Ints(AI_TeamType::HeroLevel);
+  const List<int> heroes = NumberHelper::ToIntegers(lineUp[AI_TeamType::HeroID]);
+  const List<int> levels = NumberHelper::ToIntegers(lineUp[AI_TeamType::HeroLevel]);
   const int leader = Random::Int(0, heroes.Count());
   team.InitHero(levels[leader], heroes[leader], team.Position());
   for (int vice = 0; vice < std::min(viceGenerals, kMostViceGenerals); ++vice) {

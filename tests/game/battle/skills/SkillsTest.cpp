@@ -109,7 +109,7 @@ const std::vector<Cast> kCasts = {
     {"Skill_XiaoQiao_1", 2.5F, 4.5F, WearsDown(0.12F, 2)},
     {"Skill_ZGL_1", 2.5F, 5.5F, WearsDown(0.14F, 2)},
     {"Skill_ZhouYu_1", 2.5F, 4.5F, WearsDown(0.15F, 2)},
-    {"Skill_GuanYu_4", 1, 1.6F, WearsDown(0.6F, 1)},
+    {"Skill_GuanYu_4", 1, kInstant, WearsDown(0.6F, 1)},
     {"Skill_DC_1", 0.8F, 1,
      [](SkillTest& t) {
        EXPECT_NEAR(t.Left(t.front), 0.7, 0.05);
@@ -256,6 +256,21 @@ TEST_F(SkillTest, AZoneSparesWhoeverHasLeftItOrChangedSides) {
   RunSeconds(3);
   EXPECT_EQ(Wounds(behind), 0);
   EXPECT_EQ(Wounds(front), 0);
+}
+
+TEST_F(SkillTest, TheFloodLeavesItsCasterFreeAtOnceAndStillStrikesAsHeLandsAndDrainsAway) {
+  ASSERT_TRUE(hero->UseSkill(SkillIdOf("Skill_GuanYu_4")));
+  RunFrames();
+  EXPECT_TRUE(hero->IsCanUseSkill());
+  RunSeconds(0.5F);
+  EXPECT_EQ(Wounds(front), 0);
+  RunSeconds(0.2F);
+  EXPECT_NEAR(Left(front), 0.4, 0.001);
+  RunSeconds(0.8F);
+  EXPECT_GT(EffectsInField(), 0);
+  RunSeconds(0.2F);
+  EXPECT_EQ(EffectsInField(), 0);
+  EXPECT_NEAR(Left(front), 0.4, 0.001);
 }
 
 TEST_F(SkillTest, AGiantOfItsSkillLevelSometimesStampsInPlaceOfItsBlow) {
