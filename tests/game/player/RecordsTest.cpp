@@ -32,10 +32,16 @@ class FailingDisk final : public FileSystem {
     return FileSystem::Read(path);
   }
 
+  List<FileEntry> FilesIn(const std::string& folder) override {
+    if (isListingRefused) Fail("Permission denied");
+    return FileSystem::FilesIn(folder);
+  }
+
   Step failing = Step::None;
   int passes = 0;
   int opened = 0;
   std::set<std::string> unreadable;
+  bool isListingRefused = false;
 
  private:
   void Reach(Step step) {
@@ -345,6 +351,21 @@ TEST_F(RecordsInPlay, ADamagedDeviceRecordLeavesThePlayerHisRecords) {
     EXPECT_EQ(Do("get UserData Coin"), coins);
     if (!isNameRecordToo) EXPECT_EQ(Do("get UserName Name"), Json("老兵"));
   }
+}
+
+TEST_F(RecordsInPlay, AFolderThatCantBeSearchedStillLeadsToTheLobby) {
+  Do("until scene LevelScene 20");
+  const std::string player = RecordFile::TemporaryPathOf("Player");
+  Restart();
+  Files().Remove(player);
+  Files().Remove(RecordFile::CopyOf(player));
+  Restart(drive::Ending::Kill);
+  const auto disk = std::make_shared<FailingDisk>();
+  disk->isListingRefused = true;
+  GetDevice().files = disk;
+  Do("until scene LevelScene 20");
+  EXPECT_FALSE(ServerData::Instance().openKey.empty());
+  Do("errors");
 }
 
 TEST_F(RecordsInPlay, ThePlayerIsToldOnceEachTimeSavingStartsToFail) {

@@ -230,8 +230,14 @@ int RecordManager::FailuresBegun() { return Store().FailuresBegun(); }
 
 // The user's id is kept in a record too. When that can't be read, the files' names still show it.
 std::string RecordManager::FindUserId() {
-  const std::string user = RecordFile::FindOwner("UserName", "UserId");
-  return user.empty() ? RecordFile::FindOwnerByNames(recordNames) : user;
+  try {
+    const std::string user = RecordFile::FindOwner("UserName", "UserId");
+    return user.empty() ? RecordFile::FindOwnerByNames(recordNames) : user;
+  } catch (const std::exception& error) {
+    // A folder that can't be searched must not keep the player out of the game.
+    Log::Error(Str("Can't search the records: ", error.what()));
+    return "";
+  }
 }
 
 void RecordManager::CleanCache() {

@@ -81,7 +81,8 @@ struct RecordManager {
   /// Whether the last write failed, and how many times in this run writing has begun to fail after working.
   static bool IsFailing();
   static int FailuresBegun();
-  /// The user whose records are on the disk, for when the device has lost track of it; empty when there is none.
+  /// The user whose records are on the disk, for when the device has lost track of it; empty when there is none, or
+  /// when the disk can't be searched.
   static std::string FindUserId();
   /// Forgets what has been read, after writing what has changed for the user that it was read for.
   static void CleanCache();
