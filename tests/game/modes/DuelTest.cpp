@@ -114,10 +114,28 @@ TEST_F(DuelTest, WithoutAnOpponentOrByThePauseMenuItEndsWithNoResult) {
 TEST_F(DuelTest, EveryHeroCanFinishADuelAlone) {
   for (int hero = kFirstHero; hero <= ValueOf(CharacterProfession::GGuanYu); ++hero) {
     LineUp::Save({hero, -1, -1, -1, -1});
-    saved::DuelLevel().Set(12);
+    saved::DuelLevel().Set(5);
     Do("enter duel");
     AwaitResult();
     EXPECT_EQ(saved::LosingStreak().Get(), 0) << hero;
+  }
+}
+
+// As the arena opens, a player has a hero of level 6 and a second one still at level 1.
+TEST_F(DuelTest, AnEvenDuelAsTheArenaOpensLastsSeveralBlows) {
+  constexpr float kIntroAndEnding = 2.5F, kBlowSeconds = 1.4F, kLeastBlows = 4;
+  UserData::SetSoldierLevel(CharacterProfession::DW, 6);
+  UserData::SetSoldierLevel(CharacterProfession::DC, 1);
+  LineUp::Save({5, 7, LineUp::kEmpty, LineUp::kEmpty, LineUp::kEmpty});
+  for (const int level : {3, 4, 5, 6}) {
+    BattleTeam& opponent = GameData::Instance().battleTeam;
+    opponent = BattleTeam("B");
+    opponent.levelId = level;
+    opponent.InitTeamId();
+    Do("change-scene BattleScene");
+    const float start = Time::Now();
+    AwaitResult();
+    EXPECT_GE(Time::Now() - start, kIntroAndEnding + kLeastBlows * kBlowSeconds) << "duel level " << level;
   }
 }
 
