@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game {
+
+class CameraMovement;
+
+/// Moves the duel's camera target and zoom so that every fighter, with its name and life bar, shows large and whole
+/// between the two name plates; as fighters fall, it closes in on those left.
+class DuelFraming final : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void OnFrame() override;
+
+ private:
+  struct Shot {
+    Vec3 ground;
+    float viewSize;
+  };
+
+  std::optional<Shot> Aim() const;
+  /// Where the rig's target must be for its camera to look at that point of the ground.
+  Vec3 TargetFor(Vec3 ground) const;
+
+  Ref<CameraMovement> rig;
+  /// The least half height of the view, so that a last pair is not drawn huge.
+  float closest = 4.5F;
+  /// World units kept clear around the fighters and their labels.
+  float margin = 1;
+  /// The shares of the screen's height and width that the name plates and buttons leave free.
+  float freeHeight = 0.7F, freeWidth = 0.92F;
+  /// The first view is this much wider, and closes in during the intro.
+  float opening = 1.3F;
+  /// Seconds.
+  float smoothness = 0.5F;
+  bool hasStarted = false;
+  float zoomSpeed = 0;
+  Vec3 velocity{0};
+};
+
+}  // namespace game
