@@ -11,7 +11,7 @@ REGISTER_COMPONENT(DuelFraming);
 
 void DuelFraming::Bind(Binder& bind) {
   BIND_FIELDS(rig);
-  BIND_PROPERTIES(closest, margin, freeHeight, freeWidth, opening, smoothness);
+  BIND_PROPERTIES(closest, margin, plates, callout, freeWidth, opening, smoothness);
 }
 
 void DuelFraming::OnFrame() {
@@ -29,28 +29,36 @@ void DuelFraming::OnFrame() {
   GetNode().SetPosition(SmoothDamp(GetNode().Position(), goal, velocity, smoothness, Time::Delta()));
 }
 
-// Bounds in the camera's own plane, from each living unit's feet to its label.
-std::optional<DuelFraming::Shot> DuelFraming::Aim() const {
-  const Camera& camera = *rig->camera;
-  const Node& eye = camera.GetNode();
+// In the camera's own plane, from each living unit's feet to its label.
+std::optional<DuelFraming::Bounds> DuelFraming::Measure() const {
+  const Node& eye = rig->camera->GetNode();
   const Quat toEye = glm::conjugate(eye.Rotation());
-  Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+  Bounds bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const bool isOwn : {true, false}) {
     for (const Ref<BattleObj>& unit : BattleScene::Instance->Side(isOwn)) {
       if (!unit) continue;
       for (const Vec3& point : {unit->GetNode().Position(), unit->LabelPosition()}) {
         const Vec2 seen(toEye * (point - eye.Position()));
-        least = glm::min(least, seen);
-        most = glm::max(most, seen);
+        bounds = {glm::min(bounds.least, seen), glm::max(bounds.most, seen)};
       }
     }
   }
-  if (least.x > most.x) return std::nullopt;
-  const Vec2 half = (most - least) / 2.0F + margin, extent = camera.HalfExtent();
+  if (bounds.least.x > bounds.most.x) return std::nullopt;
+  return bounds;
+}
+
+std::optional<DuelFraming::Shot> DuelFraming::Aim() const {
+  const auto bounds = Measure();
+  if (!bounds) return std::nullopt;
+  const bool isOver = BattleScene::Instance->Side(true).empty() || BattleScene::Instance->Side(false).empty();
+  const float top = 1 - plates - (isOver ? callout : 0), freeHeight = top - plates;
+  const Vec2 half = (bounds->most - bounds->least) / 2.0F + margin, extent = rig->camera->HalfExtent();
   const float aspect = extent.x / extent.y;
-  const float viewSize = std::max({closest, half.y / freeHeight, half.x / aspect / freeWidth});
-  const Vec3 middle = eye.Position() + eye.Rotation() * Vec3((least + most) / 2.0F, 0);
-  const Vec3 forward = eye.Forward();
+  const float viewSize = std::max({closest / aspect, half.y / freeHeight, half.x / aspect / freeWidth});
+  // The middle of the free band lies that far above the middle of the view.
+  const Vec2 aim = (bounds->least + bounds->most) / 2.0F - Vec2(0, (top + plates - 1) * viewSize);
+  const Node& eye = rig->camera->GetNode();
+  const Vec3 middle = eye.Position() + eye.Rotation() * Vec3(aim, 0), forward = eye.Forward();
   return Shot{middle - forward * (middle.y / forward.y), viewSize};
 }
 
