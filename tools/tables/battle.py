@@ -18,6 +18,8 @@ OPPONENT_COUNT = 11
 OPPONENT_HEROES = range(1, 11)
 LINE_UPS_PER_LEVEL = 7
 DUEL_LEVELS = 128
+# Where every player starts, and never falls below.
+FIRST_DUEL_LEVEL = 5
 LINE_UPS_PER_DUEL_LEVEL = 3
 DEFENCE_STAGES = 20
 NAME_COUNT = 5902
@@ -244,14 +246,27 @@ def opponent_kind_level(kind, player_level, follower_level):
     return round(lerp(1, follower_level, (player_level - int(kind["UnLockLevel"])) / 4))
 
 
+def duel_hero_level(duel_level, size, even):
+    """From the first duel level, where the even opponent matches a new arena player, up to the strongest heroes.
+
+    Below it lie only the easy opponents of that level, whose one hero stands for the two that the player brings.
+    """
+    if duel_level < FIRST_DUEL_LEVEL:
+        share = lerp(0.6, 1, (duel_level - 1) / (FIRST_DUEL_LEVEL - 1))
+        return curves.computer_hero_level(2 / size * even * share)
+    first = curves.computer_hero_level(even)
+    return lerp(first, MAX_HERO_LEVEL, ((duel_level - FIRST_DUEL_LEVEL) / (DUEL_LEVELS - FIRST_DUEL_LEVEL)) ** 1.6)
+
+
 def write_duels():
     line_up_count = DUEL_LEVELS * LINE_UPS_PER_DUEL_LEVEL
     dice = random.Random(3)
+    even = curves.even_duel_strength()
 
     def line_up(number):
         duel_level = (number - 1) // LINE_UPS_PER_DUEL_LEVEL + 1
         size = 1 + sum(duel_level >= first for first in [5, 11, 21, 36])
-        level = lerp(1, MAX_HERO_LEVEL, ((number - 1) / (line_up_count - 1)) ** 1.6)
+        level = duel_hero_level(1 + (number - 1) / LINE_UPS_PER_DUEL_LEVEL, size, even)
         heroes = dice.sample(OPPONENT_HEROES[: 3 + duel_level // 3], size)
         return [heroes, [max(1, round(level * (1 - 0.05 * place))) for place in range(size)]]
 

@@ -52,6 +52,15 @@ def computer_hero_share(level):
     return lerp(0.7, 1.3, (level - 1) / (MAX_HERO_LEVEL - 1))
 
 
+def computer_hero_level(strength):
+    """The level at which a computer hero has `strength` times the level-1 figures of its kind."""
+    least, most = 1.0, float(MAX_HERO_LEVEL)
+    for _ in range(40):
+        middle = (least + most) / 2
+        least, most = (middle, most) if stat_growth(middle) * computer_hero_share(middle) < strength else (least, middle)
+    return least
+
+
 def upgrade_price(unit, level):
     """Coins that take a follower or a hero from `level` to the next."""
     return round_price(float(unit["Gold"]) * (1 + (level - 1) / 8) ** 1.5)
@@ -121,6 +130,14 @@ def reference_career():
         stars += stars_by_place(level)[REFERENCE_PLACE]
         matches += 1
     return career
+
+
+def even_duel_strength():
+    """What each of two computer heroes must have, as a multiple of its level-1 figures, to make the first duel level
+    even for the reference player as the arena opens: he brings his hero and a second one still at level 1."""
+    arena = next(row for row in read_table("Menu") if row["ID"] == "BattlePk")
+    hero_level = reference_career()[int(arena["UnLockLevel"])].hero_level
+    return (stat_growth(hero_level) + stat_growth(1)) / 2
 
 
 def opponent_pressure(player_level):

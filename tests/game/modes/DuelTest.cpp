@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "game/battle/GameData.h"
 #include "game/modes/duel/BattleObj.h"
 #include "game/modes/duel/BattleResultWindows.h"
@@ -16,7 +17,7 @@ using namespace testing;
 
 class DuelTest : public ServicesTest {
  protected:
-  DuelTest() : ServicesTest({}) {}
+  explicit DuelTest(drive::Options options = {}) : ServicesTest(std::move(options)) {}
 
   static Json StoredOpponents() {
     Json teams = Json::Array();
@@ -114,10 +115,78 @@ TEST_F(DuelTest, WithoutAnOpponentOrByThePauseMenuItEndsWithNoResult) {
 TEST_F(DuelTest, EveryHeroCanFinishADuelAlone) {
   for (int hero = kFirstHero; hero <= ValueOf(CharacterProfession::GGuanYu); ++hero) {
     LineUp::Save({hero, -1, -1, -1, -1});
-    saved::DuelLevel().Set(12);
+    saved::DuelLevel().Set(5);
     Do("enter duel");
     AwaitResult();
     EXPECT_EQ(saved::LosingStreak().Get(), 0) << hero;
+  }
+}
+
+// As the arena opens, a player has a hero of level 6 and a second one still at level 1.
+TEST_F(DuelTest, AnEvenDuelAsTheArenaOpensLastsSeveralBlows) {
+  constexpr float kEnding = 1, kBlowSeconds = 1.4F, kLeastBlows = 4;
+  const auto lifeLeft = [] {
+    float life = 0;
+    for (const bool isOwn : {true, false}) {
+      for (const engine::Ref<BattleObj>& unit : BattleScene::Instance->Side(isOwn)) life += unit->heroLife;
+    }
+    return life;
+  };
+  UserData::SetSoldierLevel(CharacterProfession::DW, 6);
+  UserData::SetSoldierLevel(CharacterProfession::DC, 1);
+  LineUp::Save({5, 7, LineUp::kEmpty, LineUp::kEmpty, LineUp::kEmpty});
+  for (const int level : {3, 4, 5, 6}) {
+    BattleTeam& opponent = GameData::Instance().battleTeam;
+    opponent = BattleTeam("B");
+    opponent.levelId = level;
+    opponent.InitTeamId();
+    Do("change-scene BattleScene");
+    Do("until scene BattleScene 20");
+    const float untouched = lifeLeft();
+    ASSERT_TRUE(driver.RunUntil([&] { return lifeLeft() < untouched; }, 20));
+    const float firstBlow = Time::Now();
+    AwaitResult();
+    EXPECT_GE(Time::Now() - firstBlow, kEnding + (kLeastBlows - 1) * kBlowSeconds) << "duel level " << level;
+    Do("change-scene LevelScene");
+    Do("until scene LevelScene 20");
+  }
+}
+
+/// On the narrowest phone.
+class DuelOnAPhoneTest : public DuelTest {
+ protected:
+  DuelOnAPhoneTest() : DuelTest({.size = {720, 1600}}) {}
+};
+
+// Until few are left, the view is no wider than the fight.
+TEST_F(DuelOnAPhoneTest, TheFightFillsTheScreenBetweenTheNamePlates) {
+  // The plates take the top and bottom seventh of the screen.
+  constexpr float kSide = 0.02F, kPlate = 0.14F, kLeastFill = 0.6F;
+  constexpr int kFew = 3;
+  LineUp::Save({8, 13, 7, 5, 12});
+  saved::DuelLevel().Set(40);
+  Do("enter duel");
+  for (int view = 0; UIManager::OpenWindows().empty(); ++view) {
+    Do("wait 0.25");
+    Vec2 least(1), most(0);
+    for (const bool isOwn : {true, false}) {
+      for (const engine::Ref<BattleObj>& unit : BattleScene::Instance->Side(isOwn)) {
+        for (const Vec3& point : {unit->GetNode().Position(), unit->LabelPosition()}) {
+          const Vec2 seen(Camera::Main()->WorldToViewport(point));
+          least = glm::min(least, seen);
+          most = glm::max(most, seen);
+        }
+      }
+    }
+    if (least.x > most.x) continue;
+    ASSERT_THAT(least.x, Ge(kSide)) << view;
+    ASSERT_THAT(most.x, Le(1 - kSide)) << view;
+    ASSERT_THAT(least.y, Ge(kPlate)) << view;
+    ASSERT_THAT(most.y, Le(1 - kPlate)) << view;
+    const Vec2 fill = (most - least) / Vec2(1 - 2 * kSide, 1 - 2 * kPlate);
+    if (std::min(BattleScene::Instance->Side(true).Count(), BattleScene::Instance->Side(false).Count()) >= kFew) {
+      EXPECT_GE(std::max(fill.x, fill.y), kLeastFill) << view;
+    }
   }
 }
 

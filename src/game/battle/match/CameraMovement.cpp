@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-constexpr float kFollowPitch = 35;
 constexpr float kSidePitch = 37, kTiltSpeed = 40;
 /// The camera snaps to its target for a moment after the scene starts.
 constexpr float kSnapSeconds = 0.5F, kSnapSmoothness = 0.01F;
@@ -16,7 +15,7 @@ REGISTER_COMPONENT(CameraFacingCtrl);
 void CameraMovement::Bind(Binder& bind) {
   BIND_FIELDS(mainCamera);
   BIND_OPTIONAL_FIELDS(camTarget);
-  BIND_PROPERTIES(distance, height, smoothness, rotationForce, zoomHeightMultiplier, isSetRotation, rotationy,
+  BIND_PROPERTIES(distance, height, smoothness, pitch, rotationForce, zoomHeightMultiplier, isSetRotation, rotationy,
                   positionx);
 }
 
@@ -61,7 +60,7 @@ void CameraMovement::Aim() {
     GetNode().SetPosition({positionx, place.y, place.z});
     GetNode().SetEuler({angles.x, rotationy, angles.z});
   } else {
-    GetNode().SetEuler({kFollowPitch, camTarget->Position().x * rotationForce, angles.z});
+    GetNode().SetEuler({pitch, camTarget->Position().x * rotationForce, angles.z});
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/battle/units/SoldierData.h"
 #include "game/battle/units/TintEffects.h"
 #include "game/heroes/equipment/EquipData.h"
+#include "game/heroes/followers/SoldierMgr.h"
 #include "game/modes/duel/BattleScene.h"
 #include "game/player/NumberHelper.h"
 #include "game/player/UserData.h"
@@ -41,8 +42,8 @@ const List<std::string> kClips{"idle", "run", "attack", "death"};
 REGISTER_COMPONENT(BattleObj);
 
 void BattleObj::Bind(Binder& bind) {
-  BIND_FIELDS(shootPosition, hitPosition, marker, lifeBar);
-  BIND_PROPERTIES(skins);
+  BIND_FIELDS(shootPosition, hitPosition, marker, lifeBar, nameText);
+  BIND_PROPERTIES(skins, modelScale);
 }
 
 void BattleObj::InitHero(CharacterProfession hero, int heroLevel, bool isOwn) {
@@ -58,12 +59,14 @@ void BattleObj::InitHero(CharacterProfession hero, int heroLevel, bool isOwn) {
 
 void BattleObj::WearModel() {
   modeObj = Instantiate(SoldierData::GetPath(profession), GetNode());
+  modeObj->SetLocalScale(modelScale);
   m_Animators = modeObj->Get<Animator>();
   shootPosition->SetPosition(modeObj->Find("gongji")->Position());
   hitPosition->SetPosition(modeObj->Find("shouji")->Position());
   const Color skin = skins[isMyTeam ? 0 : 1];
   modeObj->Get<Model>()->skin = skin;
   lifeBar->SetColor(skin);
+  nameText->SetText(Str(SoldierMgr::GetName(profession), " ", level, "级"));
 }
 
 void BattleObj::ReadStats() {

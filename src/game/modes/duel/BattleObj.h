@@ -6,6 +6,7 @@ namespace engine {
 class Animator;
 class NavAgent;
 class WorldSprite;
+class WorldText;
 }  // namespace engine
 
 namespace game {
@@ -31,6 +32,8 @@ class BattleObj final : public Component {
   void SetState(State state);
   /// A pooled effect beside the unit, for a second.
   Ref<Node> PlayEffect(const std::string& path, Vec3 position);
+  /// Where its name and life bar float.
+  Vec3 LabelPosition() const { return marker->Position(); }
 
   CharacterProfession profession = CharacterProfession::DW;
   int level = 1;
@@ -52,10 +55,13 @@ class BattleObj final : public Component {
 
   Ref<Node> shootPosition, modeObj, marker;
   Ref<WorldSprite> lifeBar;
+  Ref<WorldText> nameText;
   Ref<NavAgent> m_Agent;
   Ref<Animator> m_Animators;
   /// The player's colour, and the opponent's.
   List<Color> skins;
+  /// The duel shows its heroes smaller than the crowd battle does, so that a blow's range leaves room between them.
+  float modelScale = 1;
   bool isMyTeam = false;
   float fullLife = 0, attackTime = 0;
   std::string nowAnimName;

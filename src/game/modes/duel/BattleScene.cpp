@@ -78,7 +78,7 @@ REGISTER_COMPONENT(BattleScene);
 
 void BattleScene::Bind(Binder& bind) {
   BIND_FIELDS(mainCamera, cameraMovement, battleObj, myTeamParent, battleTeamParent, pauseObj, canvas, myTeamNameText,
-              battleTeamNameText, myTeamFCText, battleTeamFCText, skills);
+              battleTeamNameText, myTeamFCText, battleTeamFCText, skills, winObj, loseObj);
   BIND_HANDLERS(OnClickPause, OnClickContinue, OnClickExitGame);
 }
 
@@ -137,6 +137,7 @@ Routine BattleScene::PlayBattle() {
     co_await Seconds(kStepSeconds);
   }
   StepUnits();
+  (myTeamHero.empty() ? loseObj : winObj)->SetActive(true);
   co_await Seconds(kEndingSeconds);
   Settle();
 }

@@ -38,6 +38,8 @@ class BattleScene final : public Component {
   Ref<CameraMovement> cameraMovement;
   Prefab battleObj;
   Ref<Node> myTeamParent, battleTeamParent, pauseObj, canvas;
+  /// Called out over the field as the last blow falls.
+  Ref<Node> winObj, loseObj;
   Ref<Text> myTeamNameText, battleTeamNameText, myTeamFCText, battleTeamFCText;
   List<Ref<Node>> skills;
   List<Ref<BattleObj>> myTeamHero, battleTeamHero;

@@ -1,0 +1,71 @@
+#include "game/modes/duel/DuelFraming.h"
+
+#include "engine/render/Camera.h"
+#include "game/battle/match/CameraMovement.h"
+#include "game/modes/duel/BattleObj.h"
+#include "game/modes/duel/BattleScene.h"
+
+namespace game {
+
+REGISTER_COMPONENT(DuelFraming);
+
+void DuelFraming::Bind(Binder& bind) {
+  BIND_FIELDS(rig);
+  BIND_PROPERTIES(closest, margin, plates, callout, freeWidth, opening, smoothness);
+}
+
+void DuelFraming::OnFrame() {
+  if (!BattleScene::Instance) return;
+  const auto shot = Aim();
+  if (!shot) return;
+  Camera& camera = *rig->camera;
+  const Vec3 goal = TargetFor(shot->ground);
+  if (!hasStarted) {
+    hasStarted = true;
+    camera.viewSize = shot->viewSize * opening;
+    return GetNode().SetPosition(goal);
+  }
+  camera.viewSize = SmoothDamp(camera.viewSize, shot->viewSize, zoomSpeed, smoothness, Time::Delta());
+  GetNode().SetPosition(SmoothDamp(GetNode().Position(), goal, velocity, smoothness, Time::Delta()));
+}
+
+// In the camera's own plane, from each living unit's feet to its label.
+std::optional<DuelFraming::Bounds> DuelFraming::Measure() const {
+  const Node& eye = rig->camera->GetNode();
+  const Quat toEye = glm::conjugate(eye.Rotation());
+  Bounds bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const bool isOwn : {true, false}) {
+    for (const Ref<BattleObj>& unit : BattleScene::Instance->Side(isOwn)) {
+      if (!unit) continue;
+      for (const Vec3& point : {unit->GetNode().Position(), unit->LabelPosition()}) {
+        const Vec2 seen(toEye * (point - eye.Position()));
+        bounds = {glm::min(bounds.least, seen), glm::max(bounds.most, seen)};
+      }
+    }
+  }
+  if (bounds.least.x > bounds.most.x) return std::nullopt;
+  return bounds;
+}
+
+std::optional<DuelFraming::Shot> DuelFraming::Aim() const {
+  const auto bounds = Measure();
+  if (!bounds) return std::nullopt;
+  const bool isOver = BattleScene::Instance->Side(true).empty() || BattleScene::Instance->Side(false).empty();
+  const float top = 1 - plates - (isOver ? callout : 0), freeHeight = top - plates;
+  const Vec2 half = (bounds->most - bounds->least) / 2.0F + margin, extent = rig->camera->HalfExtent();
+  const float aspect = extent.x / extent.y;
+  const float viewSize = std::max({closest / aspect, half.y / freeHeight, half.x / aspect / freeWidth});
+  // The middle of the free band lies that far above the middle of the view.
+  const Vec2 aim = (bounds->least + bounds->most) / 2.0F - Vec2(0, (top + plates - 1) * viewSize);
+  const Node& eye = rig->camera->GetNode();
+  const Vec3 middle = eye.Position() + eye.Rotation() * Vec3(aim, 0), forward = eye.Forward();
+  return Shot{middle - forward * (middle.y / forward.y), viewSize};
+}
+
+// The rig stands at the target raised by its height and drawn back by its distance, and looks along its forward.
+Vec3 DuelFraming::TargetFor(Vec3 ground) const {
+  const Vec3 forward = rig->camera->GetNode().Forward();
+  return ground - Vec3(0, rig->height, -rig->distance) + forward * (rig->height / forward.y);
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game {
+
+class CameraMovement;
+
+/// Moves the duel's camera target and zoom so that every fighter, with its name and life bar, shows large and whole
+/// between the two name plates; as fighters fall, it closes in on those left. Once a side has fallen it makes room at
+/// the top for the called-out result.
+class DuelFraming final : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void OnFrame() override;
+
+ private:
+  struct Shot {
+    Vec3 ground;
+    float viewSize;
+  };
+
+  struct Bounds {
+    Vec2 least, most;
+  };
+
+  std::optional<Bounds> Measure() const;
+  std::optional<Shot> Aim() const;
+  /// Where the rig's target must be for its camera to look at that point of the ground.
+  Vec3 TargetFor(Vec3 ground) const;
+
+  Ref<CameraMovement> rig;
+  /// The least half width of the view, so that a last pair is not drawn huge.
+  float closest = 3.2F;
+  /// World units kept clear around the fighters and their labels.
+  float margin = 1;
+  /// The share of the screen's height that each name plate takes, and that the result takes below the top one.
+  float plates = 0.15F, callout = 0.2F;
+  /// The share of the screen's width left free.
+  float freeWidth = 0.92F;
+  /// The first view is this much wider, and closes in during the intro.
+  float opening = 1.3F;
+  /// Seconds.
+  float smoothness = 0.5F;
+  bool hasStarted = false;
+  float zoomSpeed = 0;
+  Vec3 velocity{0};
+};
+
+}  // namespace game
