@@ -10,7 +10,7 @@ constexpr float kFlickersPerSecond = 4;
 constexpr float kSteadyStrength = 0.3F;
 /// A hit shows through a pile, even on a team dressed in red.
 constexpr float kFlashStrength = 0.45F;
-constexpr float kDyeSeconds = 0.6F;
+constexpr float kDyeSeconds = 0.4F;
 /// How white a unit shines at the moment that its colours turn.
 constexpr float kDyeFlash = 0.7F;
 
@@ -46,23 +46,25 @@ void DyeChange::Start(Color from, Color to) {
   before = from;
   after = to;
   age = 0;
+  isTurning = true;
   SetEnabled(true);
   OnFrame();
 }
 
 void DyeChange::OnFrame() {
+  if (!isTurning) return SetEnabled(false);
   const float t = Clamp01(age / kDyeSeconds);
   age += Time::Delta();
   if (!model) return;
-  model->skin = Lerp(before, after, Eased(Ease::InOutQuad, t));
+  model->skin = t < 1 ? Lerp(before, after, Eased(Ease::InOutQuad, t)) : after;
   model->tint = Color{1, 1, 1, kDyeFlash * std::sin(t * kPi)};
   if (t >= 1) SetEnabled(false);
 }
 
+// A model that goes back to its pool midway keeps the skin that its next wearer gives it.
 void DyeChange::OnDisabled() {
-  if (!model) return;
-  model->skin = after;
-  model->tint.a = 0;
+  isTurning = false;
+  if (model) model->tint.a = 0;
 }
 
 }  // namespace game

@@ -64,6 +64,7 @@ class DyeChange final : public Component {
   Ref<Model> model;
   Color before, after;
   float age = 0;
+  bool isTurning = false;
 };
 
 }  // namespace game

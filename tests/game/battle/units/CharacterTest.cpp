@@ -125,6 +125,13 @@ TEST_F(RiderTest, RidersWearTheirTeamsColourAndTurnToTheirKillersAsTheyChangeSid
   RunSeconds(1);
   EXPECT_EQ(clothes(second), SoldierData::GetTeamColor(1));
   EXPECT_EQ(second->modeObj->Get<Model>()->tint.a, 0);
+
+  second->PlayDyeChange(SoldierData::GetTeamColor(2));
+  RunFrames(2);
+  const Ref<Model> worn = second->modeObj->GetInChildren<Model>();
+  second->WearModel(SoldierData::GetPath(ZuiHan));
+  RunFrames(4);
+  EXPECT_EQ(worn->skin.a, 0) << "a model that went back to its pool midway wears no team's colour";
 }
 
 TEST_F(UnitTest, ADelayedHideTakesOnlyTheDeadAndPoolsHeroes) {
