@@ -1,10 +1,12 @@
 #include "MatchTest.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/render/Model.h"
 #include "game/battle/match/CameraMovement.h"
 #include "game/battle/match/GameManager.h"
 #include "game/battle/teams/FlageImage.h"
 #include "game/battle/teams/TeamTriggers.h"
 #include "game/battle/units/DamageUI.h"
+#include "game/battle/units/SoldierData.h"
 #include "game/services/debug/DebugWindow.h"
 #include "game/tables/DataManage.h"
 
@@ -13,6 +15,8 @@ namespace {
 
 using testing::Contains;
 using TeamTest = MatchTest;
+
+Color Clothes(const Character& unit) { return unit.modeObj->GetInChildren<Model>()->skin; }
 
 int CountSeated(const TeamManager& team, SeatDirection direction, int layer) {
   return static_cast<int>(std::ranges::count_if(team.characters, [=](const Ref<Character>& member) {
@@ -54,12 +58,15 @@ TEST_F(TeamTest, TheStickDrivesEvenlyUpToTheEdgeOfTheField) {
   EnterQuietly();
   Place(Player(), {85, 0, 0});
   const Node& car = Player().m_car->GetNode();
+  const Node& dust = *car.FindDeep("dust");
   Do("stick 0.15 0");
   Do("wait 0.5");
   EXPECT_EQ(car.Position().x, 85);
+  EXPECT_FALSE(dust.IsActiveInHierarchy()) << "a car that stands raises no dust";
 
   Do("stick 1 0");
   Do("wait 0.6");
+  EXPECT_TRUE(dust.IsActiveInHierarchy());
   for (int frame = 0; frame < 6; ++frame) {
     const float before = car.Position().x;
     Do("frames 1");
@@ -73,6 +80,7 @@ TEST_F(TeamTest, TheStickDrivesEvenlyUpToTheEdgeOfTheField) {
   Do("stick 0 0");
   Do("frames 2");
   EXPECT_EQ(Player().teamState, EnemyState::PlayerStop);
+  EXPECT_FALSE(dust.IsActiveInHierarchy());
 }
 
 TEST_F(TeamTest, AChaseHeadsForItsTargetOverRebuiltGround) {
@@ -324,6 +332,11 @@ TEST_F(TeamTest, TheNumbersOfAVolleyDoNotCoverOneAnother) {
     shown.push_back(place);
   }
   EXPECT_GE(shown.Count(), 4);
+  float total = 0;
+  for (const Ref<DamageUI>& number : view.fxParent->GetAllInChildren<DamageUI>()) {
+    if (number->IsShowing()) total += number->figure;
+  }
+  EXPECT_EQ(total, 30 * 45) << "a blow without room of its own adds to a number that shows";
 }
 
 TEST_F(TeamTest, TheDeadOfAWipedTeamStandUpAgainOnlyIfSomebodyKilledThem) {
@@ -340,10 +353,14 @@ TEST_F(TeamTest, TheDeadOfAWipedTeamStandUpAgainOnlyIfSomebodyKilledThem) {
   Do("wait 2");
   EXPECT_EQ(Player().characters.Count(), 1 + 3) << "every second kill changes sides";
   EXPECT_EQ(Do("battle")["freeUnits"].AsInt(), 3);
+  for (const Ref<Character>& unit : GameView::Instance->characterParent->GetAllInChildren<Character>()) {
+    if (unit->Tag() == Character::kFreeTag) EXPECT_EQ(Clothes(*unit), SoldierData::GetTeamColor(0)) << "undyed";
+  }
   Place(Player(), grave);
   Player().recruitTrigger->SetSize(5);
   Do("wait 1");
   EXPECT_EQ(Player().characters.Count(), 1 + 6);
+  for (const Ref<Character>& unit : Player().characters) EXPECT_EQ(Clothes(*unit), SoldierData::GetTeamColor(1));
 }
 
 TEST_F(TeamTest, AWipedPlayerIsPlacedBehindTheSurvivorsAndKeepsTheGold) {

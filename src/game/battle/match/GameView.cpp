@@ -21,6 +21,7 @@ namespace {
 constexpr int kTeamCount = 12;
 constexpr float kBannerTurn = 0.2F, kBannerStay = 3;
 constexpr float kNumberHeight = 0.8F, kNumberSeconds = 1;
+constexpr std::string_view kDamageKind = "damage", kCritKind = "crit", kHealKind = "heal";
 
 struct Vibration {
   float intensity, sharpness, seconds;
@@ -92,29 +93,41 @@ Ref<Node> GameView::TakeNumber(const std::string& path, const Node& unit) {
   return number;
 }
 
-// A volley lands dozens of blows on one spot, and only so many of their numbers can be read.
+// A volley lands dozens of blows on one spot, and only so many of their numbers can be read: a blow with no room for
+// its own number adds to the one that it would cover.
 void GameView::KeepReadable(FloatingNumber& number, bool mustShow) {
   const Rect screen{Vec2(0), Vec2(1)};
   if (!screen.Contains(worldCamera->WorldToViewport(number.GetNode().Position()))) return;
   std::erase_if(numbers, [&](const auto& shown) { return !shown || shown == &number || !shown->IsShowing(); });
-  if (number.FindRoom(numbers, worldCamera->GetNode()) || mustShow) {
-    numbers.push_back(number);
-  } else {
-    number.Hide();
+  const Node& camera = worldCamera->GetNode();
+  if (number.FindRoom(numbers, camera) || mustShow) return numbers.push_back(number);
+  number.Hide();
+  if (const Ref<FloatingNumber> sum = number.CoveredSum(numbers, camera)) {
+    sum->figure += number.figure;
+    sum->Absorb(NumberText(*sum));
   }
+}
+
+std::string GameView::NumberText(const FloatingNumber& number) {
+  if (number.kind == kHealKind) return Str("+", CeilToInt(number.figure));
+  return "-" + NumberHelper::ToStringScientific(number.figure);
 }
 
 void GameView::ShowDamage(const Node& unit, float damage, bool isCrit) {
   if (!DebugWindow::DamageUI) return;
   const auto number = TakeNumber(isCrit ? "GameScene/CritDamageUI" : "GameScene/DamageUI", unit)->Get<DamageUI>();
-  number->ShowDamage("-" + NumberHelper::ToStringScientific(damage));
+  number->figure = damage;
+  number->kind = isCrit ? kCritKind : kDamageKind;
+  number->ShowDamage(NumberText(*number));
   KeepReadable(*number, isCrit);
 }
 
 void GameView::ShowAddLife(const Node& unit, float life) {
   if (!DebugWindow::DamageUI) return;
   const auto number = TakeNumber("GameScene/AddLifeUI", unit)->Get<AddLifeUI>();
-  number->AddLife(Str("+", CeilToInt(life)));
+  number->figure = life;
+  number->kind = kHealKind;
+  number->AddLife(NumberText(*number));
   KeepReadable(*number, false);
 }
 

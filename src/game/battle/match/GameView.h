@@ -65,6 +65,7 @@ class GameView final : public Component {
   void EndMatch(bool switchCamera);
   Ref<Node> TakeNumber(const std::string& path, const Node& unit);
   void KeepReadable(FloatingNumber& number, bool mustShow);
+  static std::string NumberText(const FloatingNumber& number);
 
   /// Those on the screen.
   List<Ref<FloatingNumber>> numbers;

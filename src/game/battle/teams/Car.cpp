@@ -74,6 +74,8 @@ void Steering::OnCollisionStay(Collider& other) {
   }
 }
 
+void Car::Bind(Binder& bind) { BIND_OPTIONAL_FIELDS(dust); }
+
 void Car::InitCar(const std::string& path, Color color) {
   const Ref<Node> model = Instantiate(path, GetNode());
   model->Get<CarModel>()->ServeAsVehicle();
@@ -89,7 +91,10 @@ void Car::CarDestroy() {
 }
 
 void Car::OnSteered(bool isRunning, float seconds) {
-  if (std::exchange(showsRun, isRunning) != isRunning) m_Animators->Trigger(isRunning ? "run" : "idle");
+  if (std::exchange(showsRun, isRunning) != isRunning) {
+    m_Animators->Trigger(isRunning ? "run" : "idle");
+    if (dust) dust->SetActive(isRunning);
+  }
   const float speed = std::max(teamManager->moveSpeed, Length(m_Rigidbody->Velocity()));
   teamManager->GetNode().SetPosition(MoveTowards(teamManager->Position(), GetNode().Position(), speed * seconds));
 }

@@ -41,6 +41,7 @@ class Steering : public Component, public CollisionListener {
 /// The vehicle that a team rides; the team's own object follows it.
 class Car final : public Steering {
  public:
+  void Bind(Binder& bind) override;
   /// Puts on the model template at `path`, in the colour of its team.
   void InitCar(const std::string& path, Color color);
   void CarDestroy();
@@ -50,6 +51,8 @@ class Car final : public Steering {
 
   Ref<Animator> m_Animators;
   Ref<Body> m_Rigidbody;
+  /// Shown while it drives, so that speed shows.
+  Ref<Node> dust;
   bool showsRun = false;
 };
 

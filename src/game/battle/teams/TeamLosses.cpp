@@ -102,6 +102,7 @@ void TeamManager::SetFree(Character& character) const {
   node.SetPosition(node.Position() * Vec3(1, 0, 1));
   node.SetActive(true);
   character.modeObj->SetActive(true);
+  character.InitMesh();
 }
 
 void TeamManager::SettleMatch(const Ref<TeamManager>& killer) {

@@ -52,7 +52,7 @@ void Character::InitCharacter(int newLevel, CharacterProfession newProfession, b
     soldierSkillLevel = DataSoldiersConfig::Row(ValueOf(profession)).Int(SoldiersConfigType::UnLockSkillLevel);
   }
   WearModel(SoldierData::GetPath(profession));
-  if (IsHero(profession)) InitMesh();
+  InitMesh();
   Reborn(isInit);
 }
 
@@ -80,9 +80,9 @@ void Character::WearModel(const std::string& path) {
   TakeAnchors();
 }
 
-void Character::InitMesh() {
-  modeObj->GetInChildren<Model>()->skin = SoldierData::GetTeamColor(teamManager ? teamManager->teamIndex : 0);
-}
+void Character::InitMesh() { modeObj->GetInChildren<Model>()->skin = TeamColour(); }
+
+Color Character::TeamColour() const { return SoldierData::GetTeamColor(teamManager ? teamManager->teamIndex : 0); }
 
 /// An anchor that the model lacks stays where it was.
 void Character::TakeAnchors() {

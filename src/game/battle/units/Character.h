@@ -44,6 +44,7 @@ class Character : public Component {
   void WearModel(const std::string& path);
   /// Paints the model in its team's colour, or grey for a free unit.
   void InitMesh();
+  Color TeamColour() const;
   /// After `time` seconds, breaks off its skills and, if it is dead by then, takes it off the field.
   void PlayHide(float time);
   void SetState(CharacterState state);
@@ -53,7 +54,14 @@ class Character : public Component {
 
   // Effects (CharacterEffects.cpp).
   void PlayDeath();
+  /// The flourish of a unit that boards, and its clothes turning from grey to its new team's colour.
   void PlayRecruit();
+  /// Its clothes turn from the colour `from` to its team's.
+  void PlayDyeChange(Color from);
+  /// The flourish of a unit that has gone over to its killers, who wore the colour `from`.
+  void PlayTurnSides(Color from);
+  /// The flourish of a unit that falls, in its team's colour.
+  void PlayFall();
   void PlayInit();
   /// The flourish for a kill.
   void PlayJisha();

@@ -200,6 +200,7 @@ void Character::Die(const Ref<TeamManager>& attackTeam) {
   // Every second kill of a team changes sides.
   isResurrection = attackTeam && ++attackTeam->killCharacterNum % 2 == 0 && CanJoin(*attackTeam);
   teamResurrection = attackTeam;
+  if (!isResurrection) PlayFall();
   teamManager->RemoveCharacter(this, attackTeam);
 }
 
@@ -221,9 +222,11 @@ void Character::Vanish() {
 }
 
 void Character::ChangeSides() {
+  const Color before = TeamColour();
   teamManager = teamResurrection;
   InitCharacter(teamManager->ServingLevel(*this), profession, false);
   teamManager->AddCharacter(this, SeatDirection::Left);
+  PlayTurnSides(before);
 }
 
 void Character::OutHit() {

@@ -6,7 +6,10 @@ namespace game {
 namespace {
 
 constexpr float kPeakScale = 1.4F;
+constexpr float kPeakSeconds = 0.2F;
 constexpr float kShownSeconds = 0.8F;
+/// A number takes others in while it rises, so that it is gone before its pool takes it back.
+constexpr float kAbsorbingSeconds = 0.4F;
 /// The room that one character takes, in font sizes.
 const Vec2 kGlyphRoom{0.7F, 1.15F};
 /// The places that a number tries, in its own widths and heights.
@@ -33,6 +36,20 @@ void FloatingNumber::Show(std::string text) {
 
 void FloatingNumber::OnFrame() {
   age += Time::Delta();
+  Pose();
+}
+
+Ref<FloatingNumber> FloatingNumber::CoveredSum(const List<Ref<FloatingNumber>>& others, const Node& camera) const {
+  const Rect own = Extent(camera);
+  for (const Ref<FloatingNumber>& other : others) {
+    if (other->kind == kind && other->age < kAbsorbingSeconds && other->Extent(camera).Overlaps(own)) return other;
+  }
+  return nullptr;
+}
+
+void FloatingNumber::Absorb(std::string text) {
+  damageText->SetText(std::move(text));
+  age = std::min(age, kPeakSeconds);
   Pose();
 }
 
@@ -68,8 +85,8 @@ bool FloatingNumber::FindRoom(const List<Ref<FloatingNumber>>& others, const Nod
 void FloatingNumber::Pose() {
   Node& node = damageText->GetNode();
   node.SetLocalPosition(Vec3(drift, 1, 0) * Progress(age, 0, 0.6F));
-  node.SetLocalScale(kPeakScale * Progress(age, 0, 0.2F) - (kPeakScale - 1) * Progress(age, 0.2F, 0.2F) -
-                     Progress(age, 0.6F, 0.2F));
+  node.SetLocalScale(kPeakScale * Progress(age, 0, kPeakSeconds) -
+                     (kPeakScale - 1) * Progress(age, kPeakSeconds, 0.2F) - Progress(age, 0.6F, 0.2F));
   damageText->SetAlpha(1 - 0.5F * Progress(age, 0.1F, 0.8F, Ease::InQuad));
 }
 

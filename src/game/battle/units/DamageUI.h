@@ -16,8 +16,16 @@ class FloatingNumber : public Component {
 
   /// Steps aside from the `others`; false when there is no room for it near its unit.
   bool FindRoom(const List<Ref<FloatingNumber>>& others, const Node& camera);
+  /// The first of the `others` that it would cover where it stands, and that could take its figure.
+  Ref<FloatingNumber> CoveredSum(const List<Ref<FloatingNumber>>& others, const Node& camera) const;
+  /// Shows `text` for a figure that has grown, and swells again if it is still rising.
+  void Absorb(std::string text);
   bool IsShowing() const;
   void Hide();
+
+  /// What it counts, and the kind of count: only numbers of one kind add up.
+  float figure = 0;
+  std::string kind;
 
  protected:
   void Show(std::string text);

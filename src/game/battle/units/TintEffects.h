@@ -51,4 +51,20 @@ class JiansuMatEffect final : public TintEffect {
   float Strength() const override;
 };
 
+/// Blends the clothes of a unit that has changed colours from the old colour to the new, with a flash as they turn.
+class DyeChange final : public Component {
+ public:
+  void OnCreated() override;
+  void OnFrame() override;
+  void OnDisabled() override;
+
+  void Start(Color from, Color to);
+
+ private:
+  Ref<Model> model;
+  Color before, after;
+  float age = 0;
+  bool isTurning = false;
+};
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/battle/teams/Car.h"
 #include "game/battle/units/CharacterUI.h"
 #include "game/battle/units/SkirmishTest.h"
+#include "game/battle/units/SoldierData.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 
@@ -105,6 +106,32 @@ TEST_F(RiderTest, EverySecondKillChangesSidesAndTheOthersVanish) {
   EXPECT_TRUE(victims[0]->IsActive());
   RunSeconds(0.2F);
   EXPECT_FALSE(victims[0]->IsActive());
+}
+
+TEST_F(RiderTest, RidersWearTheirTeamsColourAndTurnToTheirKillersAsTheyChangeSides) {
+  const auto clothes = [](const Ref<Character>& unit) { return unit->modeObj->GetInChildren<Model>()->skin; };
+  const auto free = PlaceUnit({10, 0, 0});
+  free->InitCharacter(1, ChuShi, true);
+  EXPECT_EQ(clothes(free), SoldierData::GetTeamColor(0));
+  Join(theirs);
+  const auto first = Join(theirs, XiongHaiZi), second = Join(theirs, XiongHaiZi);
+  EXPECT_EQ(clothes(second), SoldierData::GetTeamColor(2));
+  Kill(first, mine);
+  Kill(second, mine);
+  RunFrames(4);
+  ASSERT_EQ(second->teamManager, mine);
+  EXPECT_NE(clothes(second), SoldierData::GetTeamColor(1)) << "the colour turns rather than jumps";
+  EXPECT_NE(clothes(second), SoldierData::GetTeamColor(2));
+  RunSeconds(1);
+  EXPECT_EQ(clothes(second), SoldierData::GetTeamColor(1));
+  EXPECT_EQ(second->modeObj->Get<Model>()->tint.a, 0);
+
+  second->PlayDyeChange(SoldierData::GetTeamColor(2));
+  RunFrames(2);
+  const Ref<Model> worn = second->modeObj->GetInChildren<Model>();
+  second->WearModel(SoldierData::GetPath(ZuiHan));
+  RunFrames(4);
+  EXPECT_EQ(worn->skin.a, 0) << "a model that went back to its pool midway wears no team's colour";
 }
 
 TEST_F(UnitTest, ADelayedHideTakesOnlyTheDeadAndPoolsHeroes) {
