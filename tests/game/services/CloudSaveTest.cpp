@@ -119,7 +119,8 @@ TEST_F(CloudSaveTest, ADownloadRestoresNoRecordWithAWrongValue) {
                            R"({"int#Diamond":99999999999999})",
                            R"({"int#Diamond":12.5})",
                            R"({"string#Coin":"lots"})",
-                           R"({"string#Diamond":"-1"})"};
+                           R"({"string#Diamond":"-1"})",
+                           R"({"string#Diamond":"99999999999999"})"};
   for (const char* values : refused) {
     Download(Json::Object({{"UserData", Json::Parse(values)}, {"Gift", Json::Parse(R"({"bool#a":true})")}}));
     EXPECT_EQ(UserData::GetDiamond(), 50000) << values;
@@ -132,7 +133,10 @@ TEST_F(CloudSaveTest, ADownloadRestoresNoRecordWithAWrongValue) {
   Download(Json::Object({{"UserData", Json::Parse(R"({"bool#Diamond":true})")}}));
   EXPECT_EQ(RecordManager::GetData("UserData").Find("Diamond"), nullptr);
 
-  Download(Json::Object({{"UserData", Json::Parse(R"({"int#Diamond":"60","int#Coin":70,"float#Odd":2})")}}));
+  // Cooldowns start in 64 bits from 2038 on.
+  Download(Json::Object({{"UserData", Json::Parse(R"({"int#Diamond":"60","int#Coin":70,"float#Odd":2})")},
+                         {"Gift", Json::Parse(R"({"string#a":"2200000000"})")}}));
+  EXPECT_EQ(RecordManager::GetStringRecord("Gift", "a", ""), "2200000000");
   EXPECT_EQ(UserData::GetDiamond(), 60);
   EXPECT_EQ(UserData::GetCoin(), 70);
   EXPECT_EQ(*RecordManager::GetData("UserData").Find("Coin"), SingleField("70")) << "coins stay text";

@@ -102,8 +102,11 @@ std::optional<SingleField> FieldOf(Kind word, const Json& value, Kind kind) {
     return truth ? std::optional(SingleField(*truth)) : std::nullopt;
   }
   if (kind == Kind::Int) {
-    const auto number = word == Kind::Float ? std::nullopt : WholeNumberIn(value);
-    return number ? std::optional(SingleField(*number)) : std::nullopt;
+    if (word == Kind::Float) return std::nullopt;
+    if (const auto number = WholeNumberIn(value)) return SingleField(*number);
+    // A whole number beyond 32 bits is text, as the game keeps the starts of its cooldowns from 2038 on.
+    const bool isLong = word == Kind::Text && value.IsString() && TryParseLong(value.AsString());
+    return isLong ? std::optional(SingleField(value.AsString())) : std::nullopt;
   }
   if (kind == Kind::Float) {
     const auto number = NumberIn(value);
@@ -125,9 +128,14 @@ bool IsOfType(const Json& value, ServerDataType type) {
   }
 }
 
+/// Counts are whole numbers of 32 bits, and coins any number; none is below 0.
 bool IsFair(const std::string& record, const std::string& key, const SingleField& field) {
   if (!UserData::IsCount(record, key)) return true;
-  const auto number = NumberIn(field.m_content);
+  if (key == NameOf(UserDataKey::Coin)) {
+    const auto coins = NumberIn(field.m_content);
+    return coins && *coins >= 0;
+  }
+  const auto number = WholeNumberIn(field.m_content);
   return number && *number >= 0;
 }
 
