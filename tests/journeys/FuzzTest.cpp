@@ -26,9 +26,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Ge;
-using testing::HasSubstr;
 using testing::Le;
-using testing::Not;
 
 /// Makes one small change to a text, as deep inside its JSON as chance takes it.
 class Mutator {
@@ -295,7 +293,6 @@ TEST_F(FuzzTest, StrangeRepliesBreakNothingNowOrAtTheNextStart) {
     EXPECT_GE(UserData::GetDiamond(), 0);
     EXPECT_GE(UserData::GetCoin(), 0);
     EXPECT_THAT(UserData::GetDateTime().Year(), AllOf(Ge(2024), Le(2099))) << "from the server's time";
-    EXPECT_THAT(Do("get purchase curTradeNo").Text(), Not(HasSubstr("e+")));
     EXPECT_EQ(Do("errors"), Json::Array());
   }
 }

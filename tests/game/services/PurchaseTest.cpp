@@ -143,6 +143,7 @@ TEST_F(PurchaseTest, AnOrderNumberIsTakenOnlyAsTextOrAWholeNumber) {
     Do(Str("server alipay_order_url reply ", R"({"code":"0","data":"order","orderNO":)", number, "}"));
     Buy(ShopItemKey::BuyGem1);
     EXPECT_EQ(Do("get purchase curTradeNo"), pending) << number;
+    if (pending.IsNull()) EXPECT_TRUE(Shows("支付错误")) << number;
   }
 }
 
