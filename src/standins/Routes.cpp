@@ -61,10 +61,11 @@ Json SavedRecord(Store& store, const Json& request) {
   return OkWith(MemberOf(store.Get(SaveOf(request["player_id"])), request["data"].AsString()));
 }
 
-// Orders: whether each has been paid, by its number.
+// Orders: whether each has been paid, by its number. A number also tells when it was given, so that a server which has
+// lost its book never gives one twice.
 
 std::string NewOrder(Store& store) {
-  const std::string number = Str("T", store.Get("orders").Count() + 1);
+  const std::string number = Str("T", DateTime::UtcNow().UnixMilliseconds(), "-", store.Get("orders").Count() + 1);
   store.Put("orders", number, false);
   return number;
 }

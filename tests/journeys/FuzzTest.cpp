@@ -15,6 +15,7 @@
 #include "game/services/ServicesTest.h"
 #include "game/services/server/CloudSave.h"
 #include "game/services/server/Message.h"
+#include "game/shell/GameEntry.h"
 #include "game/shell/Params.h"
 #include "standins/Sandbox.h"
 #include "support/Found.h"
@@ -22,6 +23,10 @@
 
 namespace game {
 namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
 
 /// Makes one small change to a text, as deep inside its JSON as chance takes it.
 class Mutator {
@@ -180,7 +185,12 @@ class FuzzTest : public ServicesTest {
     Server().SearchUserData(id, "UserData", "Diamond", ServerDataType::Int, [](const auto&) {});
     Server().RequestTableData("UserData", [](bool) {});
     Server().UpLoadAllData();
+    Server().GetAllData();
     CloudSave::Fetch(id, [](const CloudSave&) {}, [] {});
+    GameEntry::Instance->GetTime(false);
+    for (const PayChannel channel : {PayChannel::WEIXIN, PayChannel::ALIPAY}) {
+      Server().RequestCheckOrder(Str("T", ValueOf(channel)), channel, "BuyGem1");
+    }
     Server().RequestCDKey("VIP666");
     Server().GetRankDataByType();
     Server().RequestArenaRankData();
@@ -191,7 +201,22 @@ class FuzzTest : public ServicesTest {
     Do("wait 3");
   }
 
+  /// A guest asks to become another account; what comes back decides whether the device's records give way.
+  void SwitchAccount() {
+    const int coins = ToInt(UserData::GetCoin());
+    Do("show SettingWindow");
+    Do("callback OnWeiLoginSuccess " + Str("fuzz-", ++switches));
+    Do("wait 3");
+    driver.Answer("until scene LevelScene 30");
+    Do("close-windows");
+    // Either the guest stays, or its progress went ahead of it into the account.
+    const bool hasSwitched = Server().GetUserId() == Str("fuzz-", switches);
+    if (!hasSwitched) EXPECT_EQ(ToInt(UserData::GetCoin()), coins);
+    RecordProperty(Str("switch", switches), hasSwitched ? "made" : "refused");
+  }
+
   Mutator mutator;
+  int switches = 0;
 };
 
 TEST_F(FuzzTest, ADamagedSaveStillLeadsToTheLobby) {
@@ -263,8 +288,11 @@ TEST_F(FuzzTest, StrangeRepliesBreakNothingNowOrAtTheNextStart) {
     GetDevice().http = std::make_shared<NoisyLine>(mutator);
     Do("until scene LevelScene 60");
     AskForEverything();
+    SwitchAccount();
     LookAround();
     EXPECT_GE(UserData::GetDiamond(), 0);
+    EXPECT_GE(UserData::GetCoin(), 0);
+    EXPECT_THAT(UserData::GetDateTime().Year(), AllOf(Ge(2024), Le(2099))) << "from the server's time";
     EXPECT_EQ(Do("errors"), Json::Array());
   }
 }

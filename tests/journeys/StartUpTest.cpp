@@ -138,6 +138,25 @@ TEST_F(StartUpTest, AMalformedTimeReplyIsRetriedAndTheNextOneStartsTheDay) {
   EXPECT_EQ(saved::MeleeCount().Get(), 2) << "A day starts once";
 }
 
+TEST_F(StartUpTest, AServerTimeOutsideTheGamesYearsIsRetried) {
+  LinkTimeServer();
+  const DateTime unlikely[] = {DateTime(1970, 1, 1), DateTime(2023, 12, 31), DateTime(2100, 1, 1),
+                               DateTime(9000, 6, 1)};
+  server->reply = R"({"timestamp":0})";
+  ReachLobby();
+  const std::string today = saved::RefreshDay().Get();
+  for (const DateTime& time : unlikely) {
+    server->reply = Json::Object({{"timestamp", time.UnixMilliseconds()}}).Dump();
+    Do("wait 3.5");
+    EXPECT_FALSE(GameData::Instance().initGameTime) << time.ToString("yyyy-MM-dd");
+    EXPECT_EQ(saved::RefreshDay().Get(), today);
+  }
+  server->reply = TimeReply(3);
+  Do("wait 3.5");
+  EXPECT_TRUE(GameData::Instance().initGameTime);
+  EXPECT_NEAR(GameData::Instance().networkTimeDifference, 0, 1);
+}
+
 TEST_F(StartUpTest, OnlyALongAbsenceBootsAgain) {
   ReachLobby();
   LinkTimeServer();

@@ -131,6 +131,17 @@ int UserData::GetItemNum(const std::string& itemKey) { return GetItemNum(ParseEn
 void UserData::SetItemNum(ItemKey item, int num) { CountOf(KeyOf(item)).Set(num); }
 bool UserData::IsEnoughItem(ItemKey item, int num) { return GetItemNum(item) >= num; }
 
+bool UserData::IsCount(const std::string& record, const std::string& key) {
+  if (record == NameOf(DataTableName::Hero)) return key.starts_with("Debris");
+  if (record != NameOf(kRecord)) return false;
+  constexpr std::array kCurrencies{UserDataKey::Coin,      UserDataKey::Diamond,       UserDataKey::OfflineCoin,
+                                   UserDataKey::CurLife2,  UserDataKey::NormalCardBag, UserDataKey::SuperiorCardBag,
+                                   UserDataKey::VioletBox, UserDataKey::GoldBox,       UserDataKey::DoubleCoins,
+                                   UserDataKey::ZhanHun};
+  if (std::ranges::any_of(kCurrencies, [&](UserDataKey each) { return key == NameOf(each); })) return true;
+  return std::ranges::any_of(DataItem::Rows(), [&](const auto& row) { return row[ItemType::UserKey] == key; });
+}
+
 void UserData::AddItemNum(ItemKey item, int num, OutputWay way) {
   CountOf(KeyOf(item)).Add(num);
   RedrawSkillDots(item);

@@ -53,6 +53,8 @@ struct UserData {
   static void AddItemNum(ItemKey item, int num, OutputWay way = OutputWay::Default);
   static void DelItemNum(ItemKey item, int num, ConsumeWay way = ConsumeWay::Default);
   static bool IsEnoughItem(ItemKey item, int num);
+  /// Whether the value is a currency or a count of something owned, which is never below 0.
+  static bool IsCount(const std::string& record, const std::string& key);
   static int GetCurLife();
   static void SetCurLife(int num);
   static void AddCurLife(int num);

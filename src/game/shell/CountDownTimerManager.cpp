@@ -9,12 +9,30 @@ namespace {
 constexpr int kMinute = 60;
 constexpr int kHour = 3600;
 constexpr int kNone = -1;
+constexpr const char* kRecord = "CountDownTimer";
 
-Saved<int> StoredStart(const std::string& name) { return {"CountDownTimer", "StartTime_" + name, kNone}; }
-Saved<int> StoredPeriod(const std::string& name) { return {"CountDownTimer", "CoolDownTime_" + name, kNone}; }
+std::string StartKey(const std::string& name) { return "StartTime_" + name; }
+Saved<int> StoredPeriod(const std::string& name) { return {kRecord, "CoolDownTime_" + name, kNone}; }
+
+/// A start is read whole, as 64 bits; text that is not a whole number reads as 0.
+std::int64_t StoredStart(const std::string& name, std::int64_t missing = kNone) {
+  return TryParseLong(RecordManager::GetStringRecord(kRecord, StartKey(name), Str(missing))).value_or(0);
+}
+
+/// A start that fits in 32 bits is kept as a plain integer, as the records always have.
+void StoreStart(const std::string& name, std::int64_t start) {
+  if (std::in_range<int>(start)) return RecordManager::SaveRecord(kRecord, StartKey(name), static_cast<int>(start));
+  RecordManager::SaveTRecord(kRecord, StartKey(name), Json(start));
+}
 
 /// Saturates, as either number may come from a damaged record.
-int Minus(int a, double b) { return ToInt(a - b); }
+std::int64_t Minus(std::int64_t a, std::int64_t b) {
+  std::int64_t difference = 0;
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+int Clamped(std::int64_t value) { return ToInt(static_cast<double>(value)); }
 
 }  // namespace
 
@@ -26,18 +44,20 @@ std::string ClockTextHMS(int seconds) {
   return Format("{0:00}:{1:00}:{2:00}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
 }
 
-int CountDown::GetTimeStamp() { return static_cast<int>(UserData::GetTimeStamp()); }
+std::int64_t CountDown::GetTimeStamp() { return UserData::GetTimeStamp(); }
 
-int CountDown::Elapsed() const { return Minus(GetTimeStamp(), StartTime); }
+std::int64_t CountDown::Elapsed() const { return Minus(GetTimeStamp(), StartTime); }
 
 bool CountDown::IsTimeUp() const { return CoolDownTime <= 0 || Elapsed() >= CoolDownTime; }
 
-int CountDown::GetCoolDownCount() const { return CoolDownTime > 0 ? Elapsed() / CoolDownTime : 1; }
+int CountDown::GetCoolDownCount() const { return CoolDownTime > 0 ? Clamped(Elapsed() / CoolDownTime) : 1; }
 
-int CountDown::GetCurrentTime() const { return CoolDownTime > 0 ? Minus(CoolDownTime, Elapsed() % CoolDownTime) : 0; }
+int CountDown::GetCurrentTime() const {
+  return CoolDownTime > 0 ? Clamped(Minus(CoolDownTime, Elapsed() % CoolDownTime)) : 0;
+}
 
 void CountDown::RestarCurrentTime(bool clearTime) {
-  const int now = GetTimeStamp();
+  const std::int64_t now = GetTimeStamp();
   const bool keepsProgress = !clearTime && CoolDownTime > 0;
   StartAt(keepsProgress ? Minus(now, Minus(now, StartTime) % CoolDownTime) : now);
 }
@@ -45,7 +65,7 @@ void CountDown::RestarCurrentTime(bool clearTime) {
 void CountDown::PlayEnd() { StartAt(Minus(GetTimeStamp(), StoredPeriod(Name).Get())); }
 
 void CountDown::DelHouseTime(int house) {
-  StartAt(Minus(StoredStart(Name).GetOr(GetTimeStamp()), SaturatingMultiply(house, kHour)));
+  StartAt(Minus(StoredStart(Name, GetTimeStamp()), SaturatingMultiply(house, kHour)));
 }
 
 void CountDown::ResetCoolDownTime(int collDownTime) {
@@ -53,14 +73,14 @@ void CountDown::ResetCoolDownTime(int collDownTime) {
   CoolDownTime = collDownTime;
 }
 
-void CountDown::StartAt(int time) {
+void CountDown::StartAt(std::int64_t time) {
   StartTime = time;
-  StoredStart(Name).Set(time);
+  StoreStart(Name, time);
 }
 
 std::shared_ptr<CountDown> CountDownTimerManager::GetCountDownTimer(const std::string& name) {
   if (const auto cached = countDownList.find(name); cached != countDownList.end()) return cached->second;
-  const int start = StoredStart(name).Get();
+  const std::int64_t start = StoredStart(name);
   const int period = StoredPeriod(name).Get();
   if (start == kNone || period == kNone) return nullptr;
   const auto countDown = std::make_shared<CountDown>(name, start, period);
@@ -70,13 +90,12 @@ std::shared_ptr<CountDown> CountDownTimerManager::GetCountDownTimer(const std::s
 }
 
 void CountDownTimerManager::AddCountDownTimer(const std::string& name, int coolDownTime) {
-  const Saved<int> start = StoredStart(name);
-  RecordManager::SaveTRecord(start.record, start.key, Json(UserData::GetTimeStamp()));
+  RecordManager::SaveTRecord(kRecord, StartKey(name), Json(UserData::GetTimeStamp()));
   StoredPeriod(name).Set(coolDownTime);
 }
 
 void CountDownTimerManager::ClearCountDownTimer(const std::string& name) {
-  StoredStart(name).Reset();
+  StoreStart(name, kNone);
   StoredPeriod(name).Reset();
   countDownList.erase(name);
 }

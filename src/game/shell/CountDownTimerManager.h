@@ -12,10 +12,11 @@ std::string ClockTextHMS(int seconds);
 /// One cooldown, in whole seconds of the corrected clock. It repeats until it is cleared; one without a period is up.
 class CountDown {
  public:
-  CountDown(std::string name, int startTime, int coolDownTime)
+  CountDown(std::string name, std::int64_t startTime, int coolDownTime)
       : Name(std::move(name)), StartTime(startTime), CoolDownTime(coolDownTime) {}
 
-  static int GetTimeStamp();
+  /// Whole seconds, which no longer fit in 32 bits from 2038 on.
+  static std::int64_t GetTimeStamp();
   /// Whether the first period is over.
   bool IsTimeUp() const;
   /// The whole periods that have passed.
@@ -33,12 +34,12 @@ class CountDown {
   void ResetCoolDownTime(int collDownTime);
 
   std::string Name;
-  int StartTime;
+  std::int64_t StartTime;
   int CoolDownTime;
 
  private:
-  int Elapsed() const;
-  void StartAt(int time);
+  std::int64_t Elapsed() const;
+  void StartAt(std::int64_t time);
 };
 
 /// The named cooldowns. They are kept in the player's records, and cached for the length of a scene.

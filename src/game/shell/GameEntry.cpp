@@ -25,13 +25,18 @@ constexpr double kAwayUntilRelogin = 1800;
 constexpr double kAwayUntilOfflineGold = 300;
 constexpr double kAwayUntilDefeat = 30;
 
-/// The Unix milliseconds in a time reply; nothing when it holds no time that the calendar knows.
+// A server time outside these years is a wrong one: the game did not exist before the first.
+constexpr int kFirstServerYear = 2024;
+constexpr int kLastServerYear = 2099;
+
+/// The Unix milliseconds in a time reply; nothing when it holds no time that the game can have been played at.
 std::optional<double> ReadServerTime(const std::string& text) {
   const auto reply = Json::TryParse(text);
   if (!reply || !reply->Has("timestamp")) return std::nullopt;
   const auto time = TryParseDouble((*reply)["timestamp"].Text());
-  const bool isDate = time && *time >= 0 && *time / 1000 < DateTime(9999, 1, 1).UnixSeconds();
-  return isDate ? time : std::nullopt;
+  const bool isLikely = time && *time / 1000 >= DateTime(kFirstServerYear, 1, 1).UnixSeconds() &&
+                        *time / 1000 < DateTime(kLastServerYear + 1, 1, 1).UnixSeconds();
+  return isLikely ? time : std::nullopt;
 }
 
 void SuspendClockAndUpload() {

@@ -119,6 +119,32 @@ TEST_F(Account, ARefusedSearchDoesNotCountAsAnEmptyAccount) {
   EXPECT_EQ(UserData::GetScore(), stars);
 }
 
+// Only a save of the account, whole and with its stars, takes the place of a guest's progress.
+TEST_F(Account, AReplyThatIsNotTheAccountsSaveLeavesTheGuestAsItWas) {
+  const std::string guest = Server().openKey;
+  UserData::SetDiamond(50000);
+  UserData::SetCoin(5000000);
+  const auto badSave = Json::Object(
+      {{"GameData", Json::Object({{"int#GameStar", 9}})}, {"UserData", Json::Object({{"int#Diamond", -5000}})}});
+  const std::pair<std::string, std::string> replies[] = {
+      {"get_data_by_keys_url", R"({"code":"0","data":{"a":1}})"},
+      {"get_data_by_keys_url", R"({"code":"0","data":"many"})"},
+      {"get_data_by_keys_url", R"({"code":"0","data":12})"},
+      {"get_all_data_url", Json::Object({{"code", "0"}, {"data", badSave.Dump()}}).Dump()},
+  };
+  for (const auto& [route, reply] : replies) {
+    Do(Str("server ", route, " reply ", reply));
+    LogIn("other");
+    EXPECT_TRUE(Shows("服务器连接异常!")) << reply;
+    Do("wait 3");
+    Do(Str("server ", route, " ok"));
+    EXPECT_EQ(Server().openKey, guest) << reply;
+    EXPECT_EQ(UserData::GetDiamond(), 50000) << reply;
+    EXPECT_EQ(UserData::GetCoin(), 5000000) << reply;
+  }
+  EXPECT_THAT(Sent("save_data_url"), IsEmpty());
+}
+
 TEST_F(Account, AFailedUploadIsRetriedOneAtATimeUntilTheSwitchCompletes) {
   Do("server save_data_url down");
   LogIn("other");

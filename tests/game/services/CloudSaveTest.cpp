@@ -1,3 +1,4 @@
+#include "game/player/UserData.h"
 #include "game/services/ServicesTest.h"
 
 namespace game {
@@ -16,6 +17,14 @@ class CloudSaveTest : public ServicesTest {
   }
 
   static void Save(const std::string& key, int value) { RecordManager::SaveRecord("Gift", key, value); }
+
+  /// Merges a whole save of the current player, as the server gives it.
+  void Download(const Json& records) {
+    Do("server get_all_data_url reply " + Json::Object({{"code", 0}, {"data", records.Dump()}}).Dump());
+    Server().isLoadFinish = false;
+    Server().GetAllData();
+    Do("frames 2");
+  }
 };
 
 TEST_F(CloudSaveTest, AFramesSavesTravelInOneBodyWithTheirLastValues) {
@@ -88,19 +97,49 @@ TEST_F(CloudSaveTest, ASearchTellsAMissingValueFromAFailure) {
 
 TEST_F(CloudSaveTest, ADownloadMergesByTypeWordAndKeepsOtherKeys) {
   Save("kept", 3);
-  const Json data = Json::Parse(R"({"Gift":{"int#a#b":7,"double#d":12.5,"bool#x":true,"int#bad":"?"}})");
-  Do("server get_all_data_url reply " + Json::Object({{"code", 0}, {"data", data.Dump()}}).Dump());
-  Server().isLoadFinish = false;
-  Server().GetAllData();
-  Do("frames 2");
+  const Json data = Json::Parse(R"({"Gift":{"int#a#b":7,"double#d":12.5,"bool#x":true,"string#n":"5"}})");
+  Download(data);
 
   const RecordTable& gift = RecordManager::GetData("Gift");
   EXPECT_EQ(*gift.Find("a"), SingleField(7));
   EXPECT_EQ(*gift.Find("d"), SingleField("12.5"));
   EXPECT_EQ(*gift.Find("x"), SingleField(true));
-  EXPECT_EQ(*gift.Find("bad"), SingleField(0));
+  EXPECT_EQ(*gift.Find("n"), SingleField("5"));
   EXPECT_EQ(*gift.Find("kept"), SingleField(3));
   EXPECT_TRUE(Server().InitEnd());
+}
+
+// A value must be of its key's kind, and a count can't be below 0. A record with one that is not stays as it was.
+TEST_F(CloudSaveTest, ADownloadRestoresNoRecordWithAWrongValue) {
+  UserData::SetDiamond(50000);
+  UserData::SetCoin(5000000);
+  Save("a", 3);
+  const char* refused[] = {R"({"int#Diamond":-5000,"int#Coin":-1})",
+                           R"({"int#Diamond":10,"bool#Coin":5})",
+                           R"({"int#Diamond":99999999999999})",
+                           R"({"int#Diamond":12.5})",
+                           R"({"string#Coin":"lots"})",
+                           R"({"string#Diamond":"-1"})",
+                           R"({"string#Diamond":"99999999999999"})"};
+  for (const char* values : refused) {
+    Download(Json::Object({{"UserData", Json::Parse(values)}, {"Gift", Json::Parse(R"({"bool#a":true})")}}));
+    EXPECT_EQ(UserData::GetDiamond(), 50000) << values;
+    EXPECT_EQ(UserData::GetCoin(), 5000000) << values;
+    EXPECT_EQ(*RecordManager::GetData("Gift").Find("a"), SingleField(3)) << "an int is no flag";
+  }
+
+  // A fresh device knows the kinds of the currencies too.
+  RecordManager::CleanRecord("UserData");
+  Download(Json::Object({{"UserData", Json::Parse(R"({"bool#Diamond":true})")}}));
+  EXPECT_EQ(RecordManager::GetData("UserData").Find("Diamond"), nullptr);
+
+  // Cooldowns start in 64 bits from 2038 on.
+  Download(Json::Object({{"UserData", Json::Parse(R"({"int#Diamond":"60","int#Coin":70,"float#Odd":2})")},
+                         {"Gift", Json::Parse(R"({"string#a":"2200000000"})")}}));
+  EXPECT_EQ(RecordManager::GetStringRecord("Gift", "a", ""), "2200000000");
+  EXPECT_EQ(UserData::GetDiamond(), 60);
+  EXPECT_EQ(UserData::GetCoin(), 70);
+  EXPECT_EQ(*RecordManager::GetData("UserData").Find("Coin"), SingleField("70")) << "coins stay text";
 }
 
 TEST_F(CloudSaveTest, AnUploadedRecordComesBackAfterItIsLost) {

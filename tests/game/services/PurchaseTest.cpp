@@ -1,3 +1,4 @@
+#include "engine/platform/FileSystem.h"
 #include "game/player/UserData.h"
 #include "game/services/ServicesTest.h"
 #include "game/services/host/AndroidManager.h"
@@ -65,7 +66,7 @@ TEST_P(ChannelTest, ACancelledPaymentStaysPendingUntilACheckDropsIt) {
   Do("host pay -2");
   Do("host payV2 6001|X1");
   Buy(ShopItemKey::BuyGem1, GetParam());
-  EXPECT_THAT(Pending(), EndsWith("|T1|BuyGem1"));
+  EXPECT_THAT(Pending(), MatchesRegex(R"(.*\|T[0-9]+-1\|BuyGem1)"));
   OpenCheckout(ShopItemKey::BuyGem1);
   EXPECT_EQ(Pending(), "");
   EXPECT_EQ(Spent(), 0);
@@ -88,7 +89,7 @@ TEST_F(PurchaseTest, ALateCheckGrantsNothingToAnotherAccount) {
   Do("wait 3");
   EXPECT_EQ(Spent(), 0);
   Server().ChangeUserId(buyer);
-  EXPECT_EQ(Pending(), "ALIPAY|T1|BuyGem1");
+  EXPECT_THAT(Pending(), MatchesRegex(R"(ALIPAY\|T[0-9]+-1\|BuyGem1)"));
 }
 
 TEST_F(PurchaseTest, ALateCheckSettlesItsOwnOrderAndNotTheNewOne) {
@@ -101,7 +102,7 @@ TEST_F(PurchaseTest, ALateCheckSettlesItsOwnOrderAndNotTheNewOne) {
   Do("wait 2");
 
   EXPECT_EQ(Spent(), Price(ShopItemKey::BuyGem1));
-  EXPECT_EQ(Pending(), "WEIXIN|T2|BuyGem3");
+  EXPECT_THAT(Pending(), MatchesRegex(R"(WEIXIN\|T[0-9]+-2\|BuyGem3)"));
 }
 
 TEST_F(PurchaseTest, ADamagedPendingOrderGrantsNothingAndBlocksNothing) {
@@ -132,6 +133,46 @@ TEST_F(PurchaseTest, ADoubleTapOrdersOnceAndTheSheetComesBackToItsPlace) {
       Sent("alipay_order_url"),
       ElementsAre(Json::Parse(R"({"packageName":"Zavrosk游戏充值","outTradeNo":"BuyGem1","totalAmount":"6"})")));
   EXPECT_FLOAT_EQ(sheet->AnchoredPosition().y, shown);
+}
+
+TEST_F(PurchaseTest, AnOrderNumberIsTakenOnlyAsTextOrAWholeNumber) {
+  const std::pair<const char*, Json> cases[] = {
+      {"99999999999999999999", Json()}, {"12.5", Json()}, {"true", Json()}, {"12345", "ALIPAY|12345|BuyGem1"}};
+  Do("host payV2 6001|X1");
+  for (const auto& [number, pending] : cases) {
+    Do(Str("server alipay_order_url reply ", R"({"code":"0","data":"order","orderNO":)", number, "}"));
+    Buy(ShopItemKey::BuyGem1);
+    EXPECT_EQ(Do("get purchase curTradeNo"), pending) << number;
+    if (pending.IsNull()) EXPECT_TRUE(Shows("支付错误")) << number;
+  }
+}
+
+// A refused check says nothing of the payment: the order waits for a check that is answered.
+TEST_P(ChannelTest, ARefusedCheckGrantsNothingAndKeepsTheOrder) {
+  const bool isAlipay = std::string(GetParam()) == "alipay";
+  const std::string route = isAlipay ? "alicheck_order_url" : "check_order_url";
+  const Json paid = isAlipay ? Json::Object({{"code", "10000"}, {"trade_status", "TRADE_SUCCESS"}})
+                             : Json(R"({"trade_state":"SUCCESS"})");
+  Do(Str("server ", route, " reply ", Json::Object({{"code", "1"}, {"data", paid}}).Dump()));
+  Buy(ShopItemKey::BuyGem1, GetParam());
+  Do("wait 1");
+  EXPECT_EQ(Spent(), 0);
+  EXPECT_NE(Pending(), "");
+
+  Do(Str("server ", route, " ok"));
+  OpenCheckout(ShopItemKey::BuyGem1);
+  Do("wait 1");
+  EXPECT_EQ(Spent(), Price(ShopItemKey::BuyGem1));
+}
+
+TEST_F(PurchaseTest, AServerThatLostItsOrderBookStillGrantsTheNextPurchase) {
+  Buy(ShopItemKey::BuyGem1);
+  Files().Remove(GetDevice().dataFolder + "/sandbox-server.json");
+  Restart(drive::Ending::Kill);
+  Do("until scene LevelScene 20");
+  Do("wait 1");
+  Buy(ShopItemKey::BuyGem1);
+  EXPECT_EQ(Spent(), 2 * Price(ShopItemKey::BuyGem1));
 }
 
 TEST_F(PurchaseTest, WeChatPayNeedsItsApp) {

@@ -67,6 +67,20 @@ TEST_F(CooldownTest, SurvivesAClockPutBackAndAPeriodOfZero) {
   EXPECT_EQ(empty->GetCurrentTimeHMS(), "00:00:00");
 }
 
+TEST_F(CooldownTest, KeepsCountingPast2038) {
+  unixSeconds = static_cast<double>(std::numeric_limits<std::int32_t>::max()) - 100;
+  const auto chest = Start(300);
+  unixSeconds += 400;
+  EXPECT_TRUE(Reread()->IsTimeUp()) << "the clock has not gone back";
+  EXPECT_EQ(Reread()->GetCoolDownCount(), 1);
+  Reread()->RestarCurrentTime(true);
+  unixSeconds += 10;
+  EXPECT_EQ(Reread()->GetCurrentTime(), 290);
+  Reread()->DelHouseTime(1);
+  EXPECT_EQ(Reread()->GetCurrentTime(), 290) << "an hour off a period of five minutes leaves the periods as they ran";
+  EXPECT_TRUE(Reread()->IsTimeUp());
+}
+
 TEST_F(CooldownTest, ALabelWaitsForTheServerAndTellsOnceOfTheEnd) {
   const auto node = Build(R"(<Text class="CountdownLabel" pattern="{0}后免费" clock="ms" needsServerTime="true"/>)");
   const auto shownAfter = [&](int seconds) {

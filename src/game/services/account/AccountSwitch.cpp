@@ -14,6 +14,13 @@ namespace {
 
 void KeepAccount() { UIManager::OpenTip("服务器连接异常!"); }
 
+/// A save is the account's own when it holds the stars that every player has been given.
+bool HoldsStars(const CloudSave& save) {
+  const auto stars = saved::GameStar();
+  if (!save.Has(stars.record.text, stars.key.text)) return false;
+  return TryParseInt(save.records.at(stars.record.text).Find(stars.key.text)->m_content).has_value();
+}
+
 void EnterAccount(const std::string& playerId, const CloudSave& save) {
   UIManager::CloseAllUI();
   // Tokens still in flight are paid to the account that is being left.
@@ -56,13 +63,17 @@ void SettingWindow::OnLoginSuccess(const std::string& playerId, const std::strin
 /// A refused search answers as an empty one does, so the save itself is asked before it is overwritten.
 void SettingWindow::BindGuestTo(const std::string& playerId) {
   FetchSave(playerId, [this, playerId](const CloudSave& save) {
-    const auto stars = saved::GameStar();
-    save.Has(stars.record.text, stars.key.text) ? EnterAccount(playerId, save) : LoginAccountAndUpLoad(playerId);
+    HoldsStars(save) ? EnterAccount(playerId, save) : LoginAccountAndUpLoad(playerId);
   });
 }
 
+/// The device's records give way only to a save of the account that has arrived whole. A guest's progress is on this
+/// device alone, so it gives way only to a save that holds the account's stars.
 void SettingWindow::LoginAccount(const std::string& playerId) {
-  FetchSave(playerId, [playerId](const CloudSave& save) { EnterAccount(playerId, save); });
+  const bool isGuest = !AndroidManager::IsWeChatAccount();
+  FetchSave(playerId, [playerId, isGuest](const CloudSave& save) {
+    isGuest && !HoldsStars(save) ? KeepAccount() : EnterAccount(playerId, save);
+  });
 }
 
 void SettingWindow::FetchSave(const std::string& playerId, const std::function<void(const CloudSave&)>& onArrival) {
@@ -78,7 +89,10 @@ void SettingWindow::LoginAccountAndUpLoad(const std::string& playerId) {
     if (!std::any_cast<bool>(arguments[0])) return Logger::Info("数据同步失败");
     Logger::Info("数据同步成功");
     StopAwaitingUpload();
-    LoginAccount(playerId);
+    // The save is now the guest's own, and may hold no stars yet; it must still have arrived whole.
+    FetchSave(playerId, [playerId](const CloudSave& save) {
+      save.records.empty() ? KeepAccount() : EnterAccount(playerId, save);
+    });
   };
   const auto onRefusal = [this](const EventArgs&) {
     StopAwaitingUpload();

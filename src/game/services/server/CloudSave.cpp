@@ -3,6 +3,7 @@
 #include "game/services/server/CloudSave.h"
 
 #include "game/player/NumberHelper.h"
+#include "game/player/UserData.h"
 #include "game/player/records/RecordManager.h"
 #include "game/services/debug/DebugPCWindow.h"
 #include "game/services/server/Message.h"
@@ -48,19 +49,110 @@ Json AllRecords() {
   return records;
 }
 
-SingleField FieldOf(const std::string& typeWord, const std::string& text) {
-  if (typeWord == "int") return ServerData::GetInt(text);
-  if (typeWord == "float") return ServerData::GetFloat(text);
-  if (typeWord == "bool") return ServerData::GetBool(text);
-  return text;
+/// What a cloud value may be: one kind for each type word, and "string" and "double" are both text.
+enum class Kind { Int, Float, Bool, Text };
+
+Kind KindOfWord(const std::string& typeWord) {
+  if (typeWord == "int") return Kind::Int;
+  if (typeWord == "float") return Kind::Float;
+  if (typeWord == "bool") return Kind::Bool;
+  return Kind::Text;
 }
 
-/// Throws unless every entry is well named.
-RecordTable ReadEntries(const Json& entries) {
+Kind KindOfField(FieldType type) {
+  if (type == FieldType::Int) return Kind::Int;
+  if (type == FieldType::Float) return Kind::Float;
+  if (type == FieldType::Bool) return Kind::Bool;
+  return Kind::Text;
+}
+
+/// A key keeps the kind of the player's own value; a count that the player lacks has the kind that counts are kept in.
+Kind KindOfKey(const std::string& record, const std::string& key, Kind given) {
+  if (const SingleField* own = RecordManager::GetData(record).Find(key)) return KindOfField(own->m_type);
+  if (UserData::IsCount(record, key)) return key == NameOf(UserDataKey::Coin) ? Kind::Text : Kind::Int;
+  return given;
+}
+
+std::optional<double> NumberIn(const Json& value) {
+  const auto number = value.IsNumber()   ? std::optional(value.AsDouble())
+                      : value.IsString() ? TryParseDouble(value.AsString())
+                                         : std::nullopt;
+  return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+std::optional<int> WholeNumberIn(const Json& value) {
+  if (value.GetKind() == Json::Kind::Integer) return TryParseInt(value.Text());
+  return value.IsString() ? TryParseInt(value.AsString()) : std::nullopt;
+}
+
+std::optional<bool> TruthIn(const Json& value) {
+  if (value.GetKind() == Json::Kind::Bool) return value.AsBool();
+  const std::string text = value.Text();
+  if (text == "true" || text == "True") return true;
+  if (text == "false" || text == "False") return false;
+  return std::nullopt;
+}
+
+/// The value as a field of the key's kind, or nothing when it is not one whole: a flag is never a number, and a whole
+/// number never a fraction.
+std::optional<SingleField> FieldOf(Kind word, const Json& value, Kind kind) {
+  if ((word == Kind::Bool) != (kind == Kind::Bool)) return std::nullopt;
+  if (kind == Kind::Bool) {
+    const auto truth = TruthIn(value);
+    return truth ? std::optional(SingleField(*truth)) : std::nullopt;
+  }
+  if (kind == Kind::Int) {
+    if (word == Kind::Float) return std::nullopt;
+    if (const auto number = WholeNumberIn(value)) return SingleField(*number);
+    // A whole number beyond 32 bits is text, as the game keeps the starts of its cooldowns from 2038 on.
+    const bool isLong = word == Kind::Text && value.IsString() && TryParseLong(value.AsString());
+    return isLong ? std::optional(SingleField(value.AsString())) : std::nullopt;
+  }
+  if (kind == Kind::Float) {
+    const auto number = NumberIn(value);
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max()) return std::nullopt;
+    return SingleField(static_cast<float>(*number));
+  }
+  return SingleField(value.Text());
+}
+
+/// A searched value comes as JSON or as its JSON text.
+bool IsOfType(const Json& value, ServerDataType type) {
+  const Json inner = value.IsString() ? Json::TryParse(value.AsString()).value_or(value) : value;
+  switch (type) {
+    case ServerDataType::Int: return WholeNumberIn(inner).has_value();
+    case ServerDataType::Float:
+    case ServerDataType::Double: return NumberIn(inner).has_value();
+    case ServerDataType::Bool: return TruthIn(inner).has_value();
+    default: return value.IsString();
+  }
+}
+
+/// Counts are whole numbers of 32 bits, and coins any number; none is below 0.
+bool IsFair(const std::string& record, const std::string& key, const SingleField& field) {
+  if (!UserData::IsCount(record, key)) return true;
+  if (key == NameOf(UserDataKey::Coin)) {
+    const auto coins = NumberIn(field.m_content);
+    return coins && *coins >= 0;
+  }
+  const auto number = WholeNumberIn(field.m_content);
+  return number && *number >= 0;
+}
+
+/// Throws unless every entry is well named. Nothing when a value has not the kind of its key, or a count is below 0:
+/// such a record is not restored at all.
+std::optional<RecordTable> ReadRecord(const std::string& record, const Json& entries) {
   RecordTable values;
   for (const auto& [name, value] : entries.Members()) {
     const auto pieces = Split(name, '#');
-    values.Set(pieces[1], FieldOf(pieces[0], value.Text()));
+    const Kind word = KindOfWord(pieces[0]);
+    const std::string& key = pieces[1];
+    const auto field = FieldOf(word, value, KindOfKey(record, key, word));
+    if (!field || !IsFair(record, key, *field)) {
+      Log::Error(Str("Refused from the cloud: ", record, " ", name, " = ", value.Dump()));
+      return std::nullopt;
+    }
+    values.Set(key, *field);
   }
   return values;
 }
@@ -91,7 +183,11 @@ void CloudSave::Fetch(const std::string& playerId, std::function<void(const Clou
   const auto read = [onArrival](const Json& reply) {
     if (!IsAccepted(reply)) Fail(MessageOf(reply));
     CloudSave save;
-    for (const auto& [record, entries] : DataOf(reply).Members()) save.records[record] = ReadEntries(entries);
+    for (const auto& [record, entries] : DataOf(reply).Members()) {
+      const auto values = ReadRecord(record, entries);
+      if (!values) Fail("The save holds a value that its record can't take: " + record);
+      save.records[record] = *values;
+    }
     return Answer(onArrival, save);
   };
   ServerData::Instance().StartPostRequest(
@@ -231,7 +327,9 @@ void ServerData::GetAllData() {
 
 void ServerData::MergeAllData(const Json& reply) {
   try {
-    for (const auto& [record, entries] : DataOf(reply).Members()) Merge(record, ReadEntries(entries));
+    for (const auto& [record, entries] : DataOf(reply).Members()) {
+      if (const auto values = ReadRecord(record, entries)) Merge(record, *values);
+    }
   } catch (const std::exception& error) {
     Log::Error(Str("数据解析失败 ", error.what()));
     return ShowLoginError(kUnreadableSaveCode);
@@ -244,9 +342,12 @@ void ServerData::SearchUserData(const std::string& id, const std::string& record
                                 ServerDataType type, SearchCallback callback) {
   const std::string body = Body(id, record + "=" + EntryName(type, key));
   Logger::Info("----SearchData " + body);
-  const auto read = [callback](const Json& reply) {
-    const bool hasValue = IsAccepted(reply) && !reply["data"].IsNull();
-    return Answer(callback, hasValue ? reply["data"].Text() : "");
+  const auto read = [callback, type](const Json& reply) {
+    if (!IsAccepted(reply)) return Answer(callback, "");
+    const Json& value = reply["data"];
+    if (value.IsNull() || value == Json("")) return Answer(callback, "");
+    if (!IsOfType(value, type)) Fail("The value is not of the kind asked for: " + value.Dump());
+    return Answer(callback, value.Text());
   };
   StartPostRequest(Params::get_data_by_keys_url, SealMessage(body),
                    HandleReply({.errorPrefix = "Error:",
@@ -261,7 +362,9 @@ void ServerData::RequestTableData(const std::string& record, ResultCallback call
   const auto read = [this, player = openKey, record, callback](const Json& reply) -> Action {
     Logger::Info(Str("----GetTableData Response ", record, " ", WithoutLoginNumber(reply.Dump())));
     if (!IsAccepted(reply) || player != openKey) return Answer(callback, false);
-    return [record, callback, values = ReadEntries(DataOf(reply))] {
+    const auto values = ReadRecord(record, DataOf(reply));
+    if (!values) return Answer(callback, false);
+    return [record, callback, values = *values] {
       Merge(record, values);
       if (callback) callback(true);
     };

@@ -17,11 +17,11 @@ struct OrderForm {
   Action (*readPayment)(const Json& data);
 };
 
-/// Throws unless the value is a text or a number that can stand in a pending order.
+/// Throws unless the value is a text or an exact whole number that can stand in a pending order.
 std::string FieldOf(const Json& value) {
   const std::string text = value.Text();
-  if (!(value.IsString() || value.IsNumber()) || text.empty() || Contains(text, "|"))
-    Fail("A bad trade number: " + text);
+  const bool isExact = value.IsString() || value.GetKind() == Json::Kind::Integer;
+  if (!isExact || text.empty() || Contains(text, "|")) Fail("A bad trade number: " + text);
   return text;
 }
 
@@ -58,7 +58,9 @@ void RequestOrder(const OrderForm& form, const std::string& productId, const std
                    }}));
 }
 
+/// Throws on a refusal, which tells nothing of the order: it stays pending for a later check.
 bool IsPaid(PayChannel channel, const Json& reply) {
+  if (!IsAccepted(reply)) Fail("The order check was refused: " + reply.Dump());
   if (channel == PayChannel::WEIXIN) return DataOf(reply)["trade_state"].AsString() == "SUCCESS";
   const Json& data = reply["data"];
   if (data["code"].Text() != "10000") return false;
