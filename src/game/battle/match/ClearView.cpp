@@ -32,17 +32,20 @@ void ClearView::MarkCovers(Vec3 target) {
   const Vec3 center = target + towardCamera * ((reach - kBehind) / 2);
   for (const Ref<Collider>& collider :
        Physics::OverlapBox(center, Vec3(width, 1, (reach + kBehind) / 2), AngleAxis(yaw, kUp))) {
-    if (collider->Tag() != kObstacleTag) continue;
-    const Ref<Model> model = collider->GetNode().GetInParent<Model>();
-    if (!model) continue;
-    const auto known = std::ranges::find(veils, model, &Veil::model);
-    if (known != veils.end()) {
-      known->isCovering = true;
-      continue;
-    }
-    veils.push_back({.model = model, .wasStatic = model->isStatic, .isCovering = true});
-    model->isStatic = false;
+    if (collider->Tag() == kObstacleTag) Cover(collider->GetNode().GetInParent<Model>());
   }
+}
+
+void ClearView::Cover(const Ref<Model>& model) {
+  if (!model) return;
+  const auto known = std::ranges::find(veils, model, &Veil::model);
+  if (known != veils.end()) {
+    known->isCovering = true;
+    return;
+  }
+  // Scenery is drawn in one batch without alpha, so a model to be faded leaves it.
+  veils.push_back({.model = model, .wasStatic = model->isStatic, .isCovering = true});
+  model->isStatic = false;
 }
 
 void ClearView::Fade() {

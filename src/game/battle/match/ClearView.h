@@ -29,6 +29,7 @@ class ClearView final : public Component {
   };
 
   void MarkCovers(Vec3 target);
+  void Cover(const Ref<Model>& model);
   void Fade();
 
   List<Veil> veils;
