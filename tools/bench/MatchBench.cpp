@@ -49,8 +49,14 @@ void MeasureLogic(bench::Report& report) {
   report.AtMost("with ten times the units", crowded / usual, kCrowdBudget, "times");
 }
 
-void MeasureDrawn(bench::Report& report, const std::string& mode) {
+/// A match on the map of that ladder level.
+void MeasureDrawn(bench::Report& report, const std::string& mode, int level = 1) {
   drive::Driver driver;
+  if (level > 1) {
+    driver.Do("until scene LevelScene 30");
+    const std::string stars = driver.Do(Str("cell ConfigLevelG A", level, " Score")).AsString();
+    driver.Do("set GameData GameStar int " + stars);
+  }
   driver.Do("render on");
   const Json stats = PlayMatch(driver, mode);
   report.Note("drawn frame, mean", stats["frameMs"]["mean"].AsDouble(), "ms");
@@ -71,6 +77,10 @@ void MeasureMemory(bench::Report& report) {
 
 BENCH_CASE("match-logic", MeasureLogic);
 BENCH_CASE("match-drawn", [](bench::Report& report) { MeasureDrawn(report, "training"); });
+// The later maps, each from the first level that fights on it.
+BENCH_CASE("match-drawn-desert", [](bench::Report& report) { MeasureDrawn(report, "training", 11); });
+BENCH_CASE("match-drawn-snowfield", [](bench::Report& report) { MeasureDrawn(report, "training", 21); });
+BENCH_CASE("match-drawn-marsh", [](bench::Report& report) { MeasureDrawn(report, "training", 31); });
 BENCH_CASE("match-drawn-melee", [](bench::Report& report) { MeasureDrawn(report, "melee"); });
 BENCH_CASE("match-memory", MeasureMemory);
 

@@ -27,6 +27,8 @@ struct Atmosphere {
   Vec2 clearCenter{0}, clearHalfSize{1e6F};
   Color fog{0, 0, 0, 0};
   float grey = 0;
+  /// On the sides that face the sun, and on those that face away.
+  Color sunlight{1.05F, 1.03F, 0.98F, 1}, skylight{0.64F, 0.62F, 0.76F, 1};
 };
 
 /// One model to draw; its fields up to `model` are fed to the shader as they stand.

@@ -32,7 +32,9 @@ void Fog::Bind(Binder& bind) { BIND_PROPERTIES(clearSize, color, wallColor, wall
 void Fog::Draw(FieldFrame& frame) {
   const Vec3 center = GetNode().Position() * Vec3(1, 0, 1) + kUp * FieldFrame::kGroundLevel;
   const Vec2 half = glm::max(clearSize, 0.0F) / 2.0F;
-  frame.atmosphere = {{center.x, center.z}, half, color};
+  frame.atmosphere.clearCenter = {center.x, center.z};
+  frame.atmosphere.clearHalfSize = half;
+  frame.atmosphere.fog = color;
   const Vec3 x = kRight * half.x, z = kForward * half.y;
   DrawWall(frame, center - x + z, center + x + z);
   DrawWall(frame, center + x + z, center + x - z);

@@ -24,12 +24,12 @@ uniform mat4 projection;
 uniform vec4 clearBox;
 uniform float outlineWidth;
 uniform float grey;
+uniform vec3 sunlight;
+uniform vec3 skylight;
 out vec4 shade;
 out vec2 outside;
 
 const vec3 kSun = vec3(-0.40, 0.74, -0.54);
-const vec3 kSunlight = vec3(1.05, 1.03, 0.98);
-const vec3 kSkylight = vec3(0.64, 0.62, 0.76);
 
 void main() {
   int part = int(instance.x + marks.x * 255.0 + 0.5);
@@ -39,7 +39,7 @@ void main() {
   vec3 world = vec4(position + normal * (marks.w * outlineWidth), 1.0) * pose;
   vec3 facing = vec4(normal, 0.0) * pose;
   float sun = smoothstep(-0.5, 0.9, dot(facing, kSun) * inversesqrt(dot(facing, facing) + 1e-12));
-  vec3 light = mix(mix(kSkylight, kSunlight, sun), vec3(1.0), marks.z);
+  vec3 light = mix(mix(skylight, sunlight, sun), vec3(1.0), marks.z);
   vec3 lit = mix(color.rgb, skin.rgb * marks.y, skin.a * sign(marks.y)) * light;
   lit = mix(lit, tint.rgb, tint.a * (1.0 - 0.6 * marks.w));
   lit = mix(lit, vec3(dot(lit, vec3(0.299, 0.587, 0.114))), grey);
@@ -109,6 +109,8 @@ void ModelPass::Prepare(std::span<const ModelInstance> models, std::span<const M
   program.Set("clearBox", Vec4(atmosphere.clearCenter, atmosphere.clearHalfSize));
   program.Set("fog", ToVec4(Greyed(atmosphere.fog, atmosphere.grey)));
   program.Set("grey", atmosphere.grey);
+  program.Set("sunlight", Vec3(ToVec4(atmosphere.sunlight)));
+  program.Set("skylight", Vec3(ToVec4(atmosphere.skylight)));
   program.Set("outlineWidth", outlineWidth);
 }
 

@@ -75,7 +75,7 @@ TEST_F(ModelAssetsTest, EveryUnitHasItsAnchorsAndClipsWithinTheTriangleBudget) {
 }
 
 TEST_F(ModelAssetsTest, ArenasLeaveTheMiddleAndTheStartingRingClear) {
-  for (const char* name : {"Town", "Melee", "Defence", "Duel"}) {
+  for (const char* name : {"Town", "Desert", "Snowfield", "Marsh", "Melee", "Defence", "Duel"}) {
     SCOPED_TRACE(name);
     const Ref<Node> arena = Build(Str("<Include src='Arenas/", name, "'/>"));
     RunFrames();
@@ -85,6 +85,23 @@ TEST_F(ModelAssetsTest, ArenasLeaveTheMiddleAndTheStartingRingClear) {
     }
     arena->SetActive(false);
   }
+}
+
+TEST_F(ModelAssetsTest, TheCrowdBattlesMapsDifferOnlyInLook) {
+  // Where, on a grid over the field, something solid stands.
+  const auto footprint = [this](const std::string& arena) {
+    const Ref<Node> built = Build(Str("<Include src='Arenas/", arena, "'/>"));
+    RunFrames();
+    std::vector<bool> solid;
+    for (float x = -100; x <= 100; x += 1.5F) {
+      for (float z = -100; z <= 100; z += 1.5F) solid.push_back(!Physics::OverlapSphere(Vec3(x, 0, z), 0.2F).empty());
+    }
+    built->SetActive(false);
+    return solid;
+  };
+  const std::vector<bool> town = footprint("Town");
+  EXPECT_GT(std::ranges::count(town, true), 100);
+  for (const char* map : {"Desert", "Snowfield", "Marsh"}) EXPECT_EQ(footprint(map), town) << map;
 }
 
 }  // namespace
