@@ -299,8 +299,15 @@ TEST_F(TeamTest, TheFirstFrameOfAMatchShowsThePlayerAndNoHeapOfFlags) {
     EXPECT_EQ(flag->GetNode().Get<AlphaGroup>()->Alpha(), 0) << "no flag shows before its team has placed it";
   }
   Do("frames 2");
-  for (const Ref<TeamManager>& team : GameData::Instance().allTeam) {
-    EXPECT_EQ(team->canvasFlage->GetNode().Get<AlphaGroup>()->Alpha(), 1) << "team " << team->teamIndex;
+  const auto& teams = GameData::Instance().allTeam;
+  for (std::size_t team = 0; team < teams.size(); ++team) {
+    const FlageImage& flag = *teams[team]->canvasFlage;
+    EXPECT_EQ(flag.GetNode().Get<AlphaGroup>()->Alpha(), 1) << "team " << team + 1;
+    // Each flag takes its place among the others at once, rather than run through them to it.
+    for (std::size_t other = 0; other < team; ++other) {
+      EXPECT_FALSE(Shown(flag).Overlaps(Shown(*teams[other]->canvasFlage)))
+          << "teams " << other + 1 << " and " << team + 1;
+    }
   }
 }
 

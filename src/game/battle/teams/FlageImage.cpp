@@ -214,8 +214,9 @@ void FlageImage::KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& can
   auto free = FreeSlide(Extent(), taken, lift, {along, longest, {-side, side}});
   if (!free && isMarker) free = FreeSlide(Extent(), taken, lift, {1 - along, canvas.Size()[1 - along], {-side, side}});
   wantedLift = free.value_or(Vec2(0));
-  // The first placing takes its place at once: the flags would start in a heap.
-  if (std::exchange(isPlaced, true)) {
+  // The placings of the first frame take their places at once: the flags would start in a heap.
+  if (placedOn < 0) placedOn = Time::FrameCount();
+  if (placedOn != Time::FrameCount()) {
     const float speed = isMarker ? kMarkSpeed : kLiftSpeed;
     lift = Vec2(MoveTowards(Vec3(lift, 0), Vec3(wantedLift, 0), speed * Time::Delta()));
   } else {

@@ -41,6 +41,8 @@ class FlageImage final : public Component {
   void KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& canvas, List<Rect> taken = {},
                    const List<Rect>& alsoByMarks = {});
   bool IsMarkingEdge() const { return isMarker; }
+  /// Whether its team has placed it on an earlier frame or on this one.
+  bool IsPlaced() const { return placedOn >= 0; }
   void SetSkill(const Ref<CharacterSkill>& skill);
   /// Names a skill that has just been cast.
   void ShowSkillZiti(int skillID);
@@ -75,8 +77,10 @@ class FlageImage final : public Component {
   float shownCapacity = -1;
   /// Where its team puts it; how far from that it is heading, and has come.
   Vec2 home{0}, wantedLift{0}, lift{0};
+  /// The frame of its first placing.
+  std::int64_t placedOn = -1;
   /// A mark stands on the top or bottom edge, rather than on a side.
-  bool isPlaced = false, isMarker = false, edgeIsLevel = false;
+  bool isMarker = false, edgeIsLevel = false;
 };
 
 /// A cell of the name-colour choice.
