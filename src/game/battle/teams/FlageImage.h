@@ -58,6 +58,11 @@ class FlageImage final : public Component {
   Rect Bounds() const;
   /// How far from the middle of the canvas the plate's centre may go, all of it still on the screen.
   Rect Reach(const Node& canvas) const;
+  /// Of a mark: where it stands now.
+  Rect Standing() const;
+  /// Whether this mark, standing on `mine` and on its way along the `along` axis, and `other` on its way must pass
+  /// one another.
+  bool MustCross(const FlageImage& other, const Rect& mine, int along) const;
   /// The plate and what stands above it, where they are heading.
   Rect Extent() const;
   /// Of a mark: the left, right, top or bottom edge, in that order.
