@@ -238,6 +238,29 @@ TEST_F(TeamTest, MarksOnTheEdgesStepAsideForTheHudAndForNamesOnTheScreen) {
   EXPECT_LE(figure->PreferredSize().x + 2 * 4.5F, OnCanvas(Team(5).canvasFlage->GetNode()).Size().x);
 }
 
+TEST_F(TeamTest, MarksThatTradePlacesHopRatherThanSlideThroughOneAnother) {
+  EnterQuietly();
+  Place(Player(), Vec3(0));
+  Place(Team(2), {90, 0, 30});
+  Place(Team(3), {90, 0, -30});
+  Do("wait 1.5");
+  const FlageImage &upper = *Team(2).canvasFlage, &lower = *Team(3).canvasFlage;
+  ASSERT_TRUE(upper.IsMarkingEdge() && lower.IsMarkingEdge());
+  ASSERT_GT(upper.GetNode().AnchoredPosition().y, lower.GetNode().AnchoredPosition().y);
+  const auto isSolid = [](const FlageImage& flag) { return flag.GetNode().Get<AlphaGroup>()->Alpha() == 1; };
+  // The two teams pass one another on their way.
+  for (int frame = 0; frame < 40; ++frame) {
+    const float by = 1.5F * static_cast<float>(frame + 1);
+    Place(Team(2), {90, 0, 30 - by});
+    Place(Team(3), {90, 0, -30 + by});
+    Do("frames 1");
+    if (isSolid(upper) && isSolid(lower)) EXPECT_FALSE(Shown(upper).Overlaps(Shown(lower))) << "frame " << frame;
+  }
+  Do("wait 0.5");
+  EXPECT_TRUE(isSolid(upper) && isSolid(lower));
+  EXPECT_LT(upper.GetNode().AnchoredPosition().y, lower.GetNode().AnchoredPosition().y);
+}
+
 drive::Options Sized(Vec2 size) {
   drive::Options options;
   options.size = size;
@@ -299,8 +322,15 @@ TEST_F(TeamTest, TheFirstFrameOfAMatchShowsThePlayerAndNoHeapOfFlags) {
     EXPECT_EQ(flag->GetNode().Get<AlphaGroup>()->Alpha(), 0) << "no flag shows before its team has placed it";
   }
   Do("frames 2");
-  for (const Ref<TeamManager>& team : GameData::Instance().allTeam) {
-    EXPECT_EQ(team->canvasFlage->GetNode().Get<AlphaGroup>()->Alpha(), 1) << "team " << team->teamIndex;
+  const auto& teams = GameData::Instance().allTeam;
+  for (std::size_t team = 0; team < teams.size(); ++team) {
+    const FlageImage& flag = *teams[team]->canvasFlage;
+    EXPECT_EQ(flag.GetNode().Get<AlphaGroup>()->Alpha(), 1) << "team " << team + 1;
+    // Each flag takes its place among the others at once, rather than run through them to it.
+    for (std::size_t other = 0; other < team; ++other) {
+      EXPECT_FALSE(Shown(flag).Overlaps(Shown(*teams[other]->canvasFlage)))
+          << "teams " << other + 1 << " and " << team + 1;
+    }
   }
 }
 

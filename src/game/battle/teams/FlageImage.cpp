@@ -18,6 +18,8 @@ constexpr float kDetailsRoom = 60;
 constexpr float kGap = 6, kLongestLift = 150, kLiftSpeed = 700;
 /// Marks run faster: a queue on an edge that turns over would otherwise show them passing through one another.
 constexpr float kMarkSpeed = 1800;
+/// How long a mark that has hopped takes to fade in.
+constexpr float kHopSeconds = 0.15F;
 constexpr float kSkillNameSeconds = 1, kTalkSeconds = 2;
 /// On the edge, from the plate's centre: the face's disc, and the ellipse that the wedge runs on round plate and face.
 const Vec2 kFaceCentre{0, 46};
@@ -214,17 +216,39 @@ void FlageImage::KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& can
   auto free = FreeSlide(Extent(), taken, lift, {along, longest, {-side, side}});
   if (!free && isMarker) free = FreeSlide(Extent(), taken, lift, {1 - along, canvas.Size()[1 - along], {-side, side}});
   wantedLift = free.value_or(Vec2(0));
-  // The first placing takes its place at once: the flags would start in a heap.
-  if (std::exchange(isPlaced, true)) {
+  // The placings of the first frame take their places at once: the flags would start in a heap.
+  if (placedOn < 0) placedOn = Time::FrameCount();
+  AlphaGroup& shown = *GetNode().Get<AlphaGroup>();
+  const Rect reach = Reach(canvas);
+  if (placedOn != Time::FrameCount()) {
     const float speed = isMarker ? kMarkSpeed : kLiftSpeed;
+    const Rect mine = Moved(Bounds(), glm::clamp(home + lift, reach.min, reach.max));
     lift = Vec2(MoveTowards(Vec3(lift, 0), Vec3(wantedLift, 0), speed * Time::Delta()));
+    // Two marks that trade places would slide through one another: they hop instead, and fade in where they land.
+    if (isMarker &&
+        std::ranges::any_of(flags, [&](const Ref<FlageImage>& flag) { return MustCross(*flag, mine, along); })) {
+      lift = wantedLift;
+      shown.SetAlpha(0);
+    }
+    shown.SetAlpha(std::min(1.0F, shown.Alpha() + Time::Delta() / kHopSeconds));
   } else {
     lift = wantedLift;
-    GetNode().Get<AlphaGroup>()->SetAlpha(1);
+    shown.SetAlpha(1);
   }
-  const Rect reach = Reach(canvas);
   GetNode().SetAnchoredPosition(glm::clamp(home + lift, reach.min, reach.max));
 }
+
+bool FlageImage::MustCross(const FlageImage& other, const Rect& mine, int along) const {
+  if (&other == this || !other.IsActive() || !other.isMarker || !other.IsPlaced()) return false;
+  const Rect theirs = other.Standing();
+  const int across = 1 - along;
+  if (mine.min[across] >= theirs.max[across] || theirs.min[across] >= mine.max[across]) return false;
+  const float now = mine.Center()[along] - theirs.Center()[along];
+  const float then = Extent().Center()[along] - other.Extent().Center()[along];
+  return now * then < 0;
+}
+
+Rect FlageImage::Standing() const { return Moved(Bounds(), GetNode().AnchoredPosition()); }
 
 int FlageImage::Edge() const {
   if (edgeIsLevel) return home.y > 0 ? 2 : 3;

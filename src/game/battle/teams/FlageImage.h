@@ -41,6 +41,8 @@ class FlageImage final : public Component {
   void KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& canvas, List<Rect> taken = {},
                    const List<Rect>& alsoByMarks = {});
   bool IsMarkingEdge() const { return isMarker; }
+  /// Whether its team has placed it on an earlier frame or on this one.
+  bool IsPlaced() const { return placedOn >= 0; }
   void SetSkill(const Ref<CharacterSkill>& skill);
   /// Names a skill that has just been cast.
   void ShowSkillZiti(int skillID);
@@ -56,6 +58,11 @@ class FlageImage final : public Component {
   Rect Bounds() const;
   /// How far from the middle of the canvas the plate's centre may go, all of it still on the screen.
   Rect Reach(const Node& canvas) const;
+  /// Of a mark: where it stands now.
+  Rect Standing() const;
+  /// Whether this mark, standing on `mine` and on its way along the `along` axis, and `other` on its way must pass
+  /// one another.
+  bool MustCross(const FlageImage& other, const Rect& mine, int along) const;
   /// The plate and what stands above it, where they are heading.
   Rect Extent() const;
   /// Of a mark: the left, right, top or bottom edge, in that order.
@@ -75,8 +82,10 @@ class FlageImage final : public Component {
   float shownCapacity = -1;
   /// Where its team puts it; how far from that it is heading, and has come.
   Vec2 home{0}, wantedLift{0}, lift{0};
+  /// The frame of its first placing.
+  std::int64_t placedOn = -1;
   /// A mark stands on the top or bottom edge, rather than on a side.
-  bool isPlaced = false, isMarker = false, edgeIsLevel = false;
+  bool isMarker = false, edgeIsLevel = false;
 };
 
 /// A cell of the name-colour choice.
