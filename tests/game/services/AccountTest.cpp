@@ -155,6 +155,32 @@ TEST_F(Account, AFailedUploadIsRetriedOneAtATimeUntilTheSwitchCompletes) {
   EXPECT_EQ(Server().openKey, "other");
 }
 
+// An account that is left lives on in the cloud alone, and its small uploads may never have arrived.
+TEST_F(Account, AnAccountThatIsLeftIsSentWholeBeforeTheDeviceIsCleared) {
+  OpenSettings();
+  Do("tap SettingWindow.OnClickAccount");
+  AwaitBoot();
+  const std::string first = Server().openKey;
+  Do("server up_data_url down");
+  UserData::SetCoin(4321);
+  Do("wait 1");
+
+  for (const char* fault : {"refuse", "down"}) {
+    Do(Str("server save_data_url ", fault));
+    LogIn("second");
+    Do("wait 5");
+    EXPECT_EQ(Server().openKey, first) << "the device stays as it was until the upload has arrived: " << fault;
+    EXPECT_EQ(UserData::GetCoin(), 4321) << fault;
+  }
+  Do("server save_data_url ok");
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "second");
+
+  LogIn(first);
+  AwaitBoot();
+  EXPECT_EQ(UserData::GetCoin(), 4321);
+}
+
 TEST_F(Account, TheFirstNameCannotBeSkippedAndMustPassTheFilter) {
   Do("set Guid isRename bool false");
   Do("tap Main.OnClickName");
