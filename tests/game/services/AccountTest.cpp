@@ -145,6 +145,18 @@ TEST_F(Account, AReplyThatIsNotTheAccountsSaveLeavesTheGuestAsItWas) {
   EXPECT_THAT(Sent("save_data_url"), IsEmpty());
 }
 
+TEST_F(Account, AGuestEntersItsAccountWithAllThatItUploaded) {
+  UserData::SetDiamond(50000);
+  UserData::SetCoin(5000000);
+  const Json thin = Json::Object({{"UserName", Json::Object({{"string#Name", "x"}})}});
+  Do("server get_all_data_url reply " + Json::Object({{"code", "0"}, {"data", thin.Dump()}}).Dump());
+  LogIn("other");
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "other");
+  EXPECT_EQ(UserData::GetDiamond(), 50000);
+  EXPECT_EQ(UserData::GetCoin(), 5000000);
+}
+
 TEST_F(Account, AFailedUploadIsRetriedOneAtATimeUntilTheSwitchCompletes) {
   Do("server save_data_url down");
   LogIn("other");

@@ -86,12 +86,8 @@ void SettingWindow::FetchSave(const std::string& playerId, const std::function<v
 }
 
 void SettingWindow::LoginAccountAndUpLoad(const std::string& playerId) {
-  UploadThen(playerId, [this, playerId] {
-    // The save is now the guest's own, and may hold no stars yet; it must still have arrived whole.
-    FetchSave(playerId, [playerId](const CloudSave& save) {
-      save.records.empty() ? KeepAccount() : EnterAccount(playerId, save);
-    });
-  });
+  // What the account holds now is what the device sent, whatever a later reply may say.
+  UploadThen(playerId, [playerId] { EnterAccount(playerId, CloudSave::OfDevice()); });
 }
 
 void SettingWindow::UploadThen(const std::string& owner, const std::function<void()>& onArrival) {
