@@ -13,6 +13,7 @@
 #include "game/player/records/EncryptTools.h"
 #include "game/player/records/RecordFile.h"
 #include "game/services/ServicesTest.h"
+#include "game/services/host/AndroidManager.h"
 #include "game/services/server/CloudSave.h"
 #include "game/services/server/Message.h"
 #include "game/shell/GameEntry.h"
@@ -201,18 +202,34 @@ class FuzzTest : public ServicesTest {
     Do("wait 3");
   }
 
-  /// A guest asks to become another account; what comes back decides whether the device's records give way.
-  void SwitchAccount() {
+  /// The coins in a player's cloud save, as the server keeps it.
+  static std::optional<int> CoinsInCloud(const std::string& player) {
+    const Json save = standins::Sandbox::Get().server->store.Get("save/" + player);
+    if (!save.Has("UserData")) return std::nullopt;
+    for (const auto& [entry, value] : save["UserData"].Members()) {
+      if (entry.ends_with("#Coin")) return ToInt(TryParseDouble(value.Text()).value_or(-1));
+    }
+    return 0;
+  }
+
+  /// A guest or an account asks to become another account; what comes back decides whether the device's records give
+  /// way.
+  void SwitchAccount(bool fromAccount) {
+    RecordManager::SaveRecord("UserName", "platform", fromAccount ? "WEIXIN" : "");
     const int coins = ToInt(UserData::GetCoin());
+    const std::string left = Server().GetUserId();
+    const bool isGuest = !AndroidManager::IsWeChatAccount();
     Do("show SettingWindow");
     Do("callback OnWeiLoginSuccess " + Str("fuzz-", ++switches));
-    Do("wait 3");
+    // Time for a failed upload to be tried again.
+    Do("wait 8");
     driver.Answer("until scene LevelScene 30");
     Do("close-windows");
-    // Either the guest stays, or its progress went ahead of it into the account.
+    // Either the device stays as it was, or its progress went ahead of it into the cloud.
     const bool hasSwitched = Server().GetUserId() == Str("fuzz-", switches);
     if (!hasSwitched) EXPECT_EQ(ToInt(UserData::GetCoin()), coins);
-    RecordProperty(Str("switch", switches), hasSwitched ? "made" : "refused");
+    if (hasSwitched && !isGuest) EXPECT_EQ(CoinsInCloud(left), coins) << "the account that was left keeps its coins";
+    RecordProperty(Str("switch", switches), Str(isGuest ? "guest " : "account ", hasSwitched ? "made" : "refused"));
   }
 
   Mutator mutator;
@@ -281,14 +298,17 @@ TEST_F(FuzzTest, ValuesThatNoTableKnowsDoNotCostAPage) {
 TEST_F(FuzzTest, StrangeRepliesBreakNothingNowOrAtTheNextStart) {
   for (int round = 0; round < Knob("TEST_ROUNDS", 6); ++round) {
     SCOPED_TRACE(Str("round ", round));
+    // Coins that the round's new server has never heard of.
+    UserData::SetCoin(4321 + round);
+    Do("frames 1");
     Do("clock +3600");
     // A new server has its mails and gift codes to give again.
     Files().Remove(GetDevice().dataFolder + "/sandbox-server.json");
     Restart(drive::Ending::Kill);
     GetDevice().http = std::make_shared<NoisyLine>(mutator);
     Do("until scene LevelScene 60");
+    SwitchAccount(round % 2 == 1);
     AskForEverything();
-    SwitchAccount();
     LookAround();
     EXPECT_GE(UserData::GetDiamond(), 0);
     EXPECT_GE(UserData::GetCoin(), 0);

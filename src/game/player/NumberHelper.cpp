@@ -49,6 +49,7 @@ std::string ShortenScientific(std::string_view text) {
 }  // namespace
 
 int NumberHelper::ToInteger(std::string_view text) { return OrZero(TryParseInt(text), "Integer", text); }
+std::int64_t NumberHelper::ToLong(std::string_view text) { return OrZero(TryParseLong(text), "Integer", text); }
 float NumberHelper::ToFloat(std::string_view text) { return OrZero(TryParseFloat(text), "Float", text); }
 double NumberHelper::ToDouble(std::string_view text) { return OrZero(TryParseDouble(text), "Double", text); }
 bool NumberHelper::ToBool(std::string_view text) { return OrZero(TryParseBool(text), "Bool", text); }

@@ -7,6 +7,8 @@ namespace game {
 /// Tolerant parses, which log bad text and read it as zero, and the short texts of large numbers.
 struct NumberHelper {
   static int ToInteger(std::string_view text);
+  /// For Unix seconds, which no longer fit in 32 bits from 2038 on.
+  static std::int64_t ToLong(std::string_view text);
   static float ToFloat(std::string_view text);
   static double ToDouble(std::string_view text);
   static bool ToBool(std::string_view text);

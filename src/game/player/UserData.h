@@ -137,6 +137,8 @@ struct UserData {
   static std::string GetDay();
   /// Unix seconds.
   static std::int64_t GetTimeStamp();
+  /// From now until that moment, held within an int, as the moment may come from a damaged record.
+  static int SecondsUntil(std::int64_t moment);
 
   // Time spent away
   static double GetOfflineTime();

@@ -78,6 +78,10 @@ std::int64_t UserData::GetTimeStamp() {
   return ToLong(std::nearbyint(GetDevice().clock()) - std::trunc(GameData::Instance().networkTimeDifference));
 }
 
+int UserData::SecondsUntil(std::int64_t moment) {
+  return ToInt(static_cast<double>(moment) - static_cast<double>(GetTimeStamp()));
+}
+
 double UserData::GetOfflineTime() {
   const std::int64_t leftAt = TryParseLong(Preferences::GetString(kLeavingTime)).value_or(0);
   if (leftAt == 0) return 0;

@@ -11,19 +11,8 @@ constexpr int kHour = 3600;
 constexpr int kNone = -1;
 constexpr const char* kRecord = "CountDownTimer";
 
-std::string StartKey(const std::string& name) { return "StartTime_" + name; }
+Saved<std::int64_t> StoredStart(const std::string& name) { return {kRecord, "StartTime_" + name, kNone}; }
 Saved<int> StoredPeriod(const std::string& name) { return {kRecord, "CoolDownTime_" + name, kNone}; }
-
-/// A start is read whole, as 64 bits; text that is not a whole number reads as 0.
-std::int64_t StoredStart(const std::string& name, std::int64_t missing = kNone) {
-  return TryParseLong(RecordManager::GetStringRecord(kRecord, StartKey(name), Str(missing))).value_or(0);
-}
-
-/// A start that fits in 32 bits is kept as a plain integer, as the records always have.
-void StoreStart(const std::string& name, std::int64_t start) {
-  if (std::in_range<int>(start)) return RecordManager::SaveRecord(kRecord, StartKey(name), static_cast<int>(start));
-  RecordManager::SaveTRecord(kRecord, StartKey(name), Json(start));
-}
 
 /// Saturates, as either number may come from a damaged record.
 std::int64_t Minus(std::int64_t a, std::int64_t b) {
@@ -65,7 +54,7 @@ void CountDown::RestarCurrentTime(bool clearTime) {
 void CountDown::PlayEnd() { StartAt(Minus(GetTimeStamp(), StoredPeriod(Name).Get())); }
 
 void CountDown::DelHouseTime(int house) {
-  StartAt(Minus(StoredStart(Name, GetTimeStamp()), SaturatingMultiply(house, kHour)));
+  StartAt(Minus(StoredStart(Name).GetOr(GetTimeStamp()), SaturatingMultiply(house, kHour)));
 }
 
 void CountDown::ResetCoolDownTime(int collDownTime) {
@@ -75,12 +64,12 @@ void CountDown::ResetCoolDownTime(int collDownTime) {
 
 void CountDown::StartAt(std::int64_t time) {
   StartTime = time;
-  StoreStart(Name, time);
+  StoredStart(Name).Set(time);
 }
 
 std::shared_ptr<CountDown> CountDownTimerManager::GetCountDownTimer(const std::string& name) {
   if (const auto cached = countDownList.find(name); cached != countDownList.end()) return cached->second;
-  const std::int64_t start = StoredStart(name);
+  const std::int64_t start = StoredStart(name).Get();
   const int period = StoredPeriod(name).Get();
   if (start == kNone || period == kNone) return nullptr;
   const auto countDown = std::make_shared<CountDown>(name, start, period);
@@ -90,12 +79,13 @@ std::shared_ptr<CountDown> CountDownTimerManager::GetCountDownTimer(const std::s
 }
 
 void CountDownTimerManager::AddCountDownTimer(const std::string& name, int coolDownTime) {
-  RecordManager::SaveTRecord(kRecord, StartKey(name), Json(UserData::GetTimeStamp()));
+  const auto start = StoredStart(name);
+  RecordManager::SaveTRecord(start.record, start.key, Json(UserData::GetTimeStamp()));
   StoredPeriod(name).Set(coolDownTime);
 }
 
 void CountDownTimerManager::ClearCountDownTimer(const std::string& name) {
-  StoreStart(name, kNone);
+  StoredStart(name).Reset();
   StoredPeriod(name).Reset();
   countDownList.erase(name);
 }

@@ -180,6 +180,19 @@ TEST_F(OnlineBoards, AMailIsClaimedOnceTheServerAgreesAndOnlyThenDeleted) {
   EXPECT_EQ(Mailbox().GetMailCount(), 2);
 }
 
+TEST_F(OnlineBoards, AMailPast2038KeepsItsDates) {
+  SetServerTime({2040, 3, 1, 12});
+  const std::int64_t now = UserData::GetTimeStamp();
+  Json mail = standins::WelcomeMails()[0];
+  mail.Set("send_time", now - 3600);
+  mail.Set("end_time", now + 10 * DateTime::kSecondsPerDay + 60);
+  Do("server email_list reply " + Json::Object({{"code", "0"}, {"data", Json::Array({mail}).Dump()}}).Dump());
+  OpenMail();
+  EXPECT_THAT(Texts("EmailWindow"), Contains("剩余10天"));
+  Tap("MailItem.OnClickMailItem");
+  EXPECT_THAT(Texts("EmailInfoWindow"), Contains("2040-03-01 11:00:00"));
+}
+
 TEST_F(OnlineBoards, BadAttachmentsDoNotCostTheGoodOnes) {
   OpenMail();
   Json mail = standins::WelcomeMails()[0];

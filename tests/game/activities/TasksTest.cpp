@@ -183,6 +183,11 @@ TEST_F(TasksTest, MergeTasksCountForFourDaysOnly) {
     Newbie().AddMergeActivityProgress(ActivityMergeKey::A2, 1);
     EXPECT_EQ(Newbie().GetMergeProgress(ActivityMergeKey::A2), count) << age;
   }
+  PassTo({2040, 3, 1, 12});
+  SetMergeAge(86400);
+  const int before = Newbie().GetMergeProgress(ActivityMergeKey::A2);
+  Newbie().AddMergeActivityProgress(ActivityMergeKey::A2, 1);
+  EXPECT_EQ(Newbie().GetMergeProgress(ActivityMergeKey::A2), before + 1) << "the servers' merge is known past 2038";
 }
 
 TEST_F(TasksTest, MergeTiersAndTheFreeGiftLeadToTheTitle) {

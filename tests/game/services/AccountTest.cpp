@@ -145,6 +145,18 @@ TEST_F(Account, AReplyThatIsNotTheAccountsSaveLeavesTheGuestAsItWas) {
   EXPECT_THAT(Sent("save_data_url"), IsEmpty());
 }
 
+TEST_F(Account, AGuestEntersItsAccountWithAllThatItUploaded) {
+  UserData::SetDiamond(50000);
+  UserData::SetCoin(5000000);
+  const Json thin = Json::Object({{"UserName", Json::Object({{"string#Name", "x"}})}});
+  Do("server get_all_data_url reply " + Json::Object({{"code", "0"}, {"data", thin.Dump()}}).Dump());
+  LogIn("other");
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "other");
+  EXPECT_EQ(UserData::GetDiamond(), 50000);
+  EXPECT_EQ(UserData::GetCoin(), 5000000);
+}
+
 TEST_F(Account, AFailedUploadIsRetriedOneAtATimeUntilTheSwitchCompletes) {
   Do("server save_data_url down");
   LogIn("other");
@@ -153,6 +165,32 @@ TEST_F(Account, AFailedUploadIsRetriedOneAtATimeUntilTheSwitchCompletes) {
   Do("server save_data_url ok");
   AwaitBoot();
   EXPECT_EQ(Server().openKey, "other");
+}
+
+// An account that is left lives on in the cloud alone, and its small uploads may never have arrived.
+TEST_F(Account, AnAccountThatIsLeftIsSentWholeBeforeTheDeviceIsCleared) {
+  OpenSettings();
+  Do("tap SettingWindow.OnClickAccount");
+  AwaitBoot();
+  const std::string first = Server().openKey;
+  Do("server up_data_url down");
+  UserData::SetCoin(4321);
+  Do("wait 1");
+
+  for (const char* fault : {"refuse", "down"}) {
+    Do(Str("server save_data_url ", fault));
+    LogIn("second");
+    Do("wait 5");
+    EXPECT_EQ(Server().openKey, first) << "the device stays as it was until the upload has arrived: " << fault;
+    EXPECT_EQ(UserData::GetCoin(), 4321) << fault;
+  }
+  Do("server save_data_url ok");
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "second");
+
+  LogIn(first);
+  AwaitBoot();
+  EXPECT_EQ(UserData::GetCoin(), 4321);
 }
 
 TEST_F(Account, TheFirstNameCannotBeSkippedAndMustPassTheFilter) {

@@ -1,5 +1,6 @@
 // Rewarded ads, analytics and notifications, which come alive on the mobile platforms.
 
+#include "engine/platform/Preferences.h"
 #include "game/player/UserData.h"
 #include "game/services/ServicesTest.h"
 #include "game/services/ads/ADManager.h"
@@ -56,7 +57,7 @@ TEST_F(DesktopReportsTest, NothingLeavesButTheCountsAreStillKept) {
 }
 
 TEST_F(DesktopReportsTest, LogLinesEndInTheCommonFields) {
-  const int firstStart = AliyunLog::GetAliyunLogRegTime();
+  const std::int64_t firstStart = AliyunLog::GetAliyunLogRegTime();
   Restart();
   Do("until scene LevelScene 20");
   Do("clock +100");
@@ -64,6 +65,11 @@ TEST_F(DesktopReportsTest, LogLinesEndInTheCommonFields) {
       AliyunLog::Instance().LifeLog(ELifeState::gem, ELifeType::add, 5),
       StartsWith(Str("logtype:strengthlog|strstate:gem|strtype:add|strnum:5|regtime:", firstStart, "|basetime:")));
   EXPECT_EQ(AliyunLog::Instance().Proplog(EPropstate::wear, 37, 1), "");
+}
+
+TEST_F(DesktopReportsTest, AFirstStartPast2038IsKeptWhole) {
+  Preferences::SetString("AliyunRegTime", "2214259201");
+  EXPECT_EQ(AliyunLog::GetAliyunLogRegTime(), 2214259201);
 }
 
 TEST_F(AndroidReportsTest, OnlyAVerifiedVideoIsRewardedAndOnlyOnce) {

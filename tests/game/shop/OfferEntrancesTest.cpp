@@ -66,5 +66,37 @@ TEST_F(OfferEntrancesTest, EachOfferIsReachedByTapsFromTheLobby) {
           {{"Shop.onClickBuyZhlBtn"}, "ZhuHouLingBuyWindow"}});
 }
 
+TEST_F(OfferEntrancesTest, TimedOffersAndTheFreeChestKeepTheirHoursPast2038) {
+  PassTo({2040, 3, 1, 12});
+  const std::int64_t now = UserData::GetTimeStamp();
+  ASSERT_GT(now, std::numeric_limits<std::int32_t>::max());
+  // As the records hold a moment that no longer fits in 32 bits.
+  const auto setMoment = [&](const std::string& place, std::int64_t moment) {
+    Do(Str("set ", place, " string ", moment));
+  };
+  for (const char* offer : {"StageGift StageGiftEndTime0", "StageGift HeroGiftEndTime1",
+                            "StageGift OptionalGiftEndTime", "NewbieActivity GodLotteryOpen"}) {
+    setMoment(offer, now + 3000);
+  }
+  setMoment("Shop FreeBoxTime", now - 10);
+  saved::TodayMatchCount().Set(3);
+  Do("set StageGift ResetOptionalGiftLevel int 1");
+
+  EnterLobbyOnDay(12);
+  Follow({{{"HeroGiftBtn.OnClickButton"}, "HeroGiftBagWindow"},
+          {{"StageGiftBtn.OnClickButton"}, "StageGiftBagWindow"},
+          {{"OptionalGiftBtn.OnClickButton"}, "OptionalGiftBagWindow"},
+          {{"GodLotteryBtn.OnClickButton"}, "GodHeroLotteryWindow"}});
+
+  Tap("MainBtn.OnClickBtn 0");
+  Tap("ShopChestItem.OnClickFreeBtn");
+  const auto freeAt = TryParseLong(Do("get Shop FreeBoxTime").AsString());
+  EXPECT_NEAR(static_cast<double>(freeAt.value_or(0)), static_cast<double>(UserData::GetTimeStamp() + 43200), 1);
+  Do("close-windows");
+  Tap("MainBtn.OnClickBtn 0");
+  EXPECT_THAT(ErrorOf("tap ShopChestItem.OnClickFreeBtn"), testing::HasSubstr("ShopChestItem.OnClickFreeBtn"))
+      << "the next free chest is twelve hours away";
+}
+
 }  // namespace
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-int Now() { return static_cast<int>(UserData::GetTimeStamp()); }
+std::int64_t Now() { return UserData::GetTimeStamp(); }
 
 /// Sets the flag; true when it was not set before.
 bool Claim(const saved::Flag& flag) {
@@ -86,13 +86,13 @@ class TimedOfferBtn : public FuncBtn {
   /// Starts the offer if it is due, and gives the seconds that it still runs.
   virtual int RunOffer() = 0;
 
-  void StartOffer(const saved::Int& endTime, const saved::Flag& shown, int seconds) {
-    endTime.Set(SaturatingAdd(Now(), seconds));
+  void StartOffer(const saved::Stamp& endTime, const saved::Flag& shown, int seconds) {
+    endTime.Set(Now() + seconds);
     shown.Set(true);
     OnClickButton();
   }
 
-  static int SecondsUntil(const saved::Int& endTime) { return SaturatingAdd(endTime.Get(), -Now()); }
+  static int SecondsUntil(const saved::Stamp& endTime) { return UserData::SecondsUntil(endTime.Get()); }
 
  private:
   void ShowTime() {

@@ -11,7 +11,7 @@ struct Email {
   bool IsDeletable() const { return rewards.empty() ? isRead : isGet; }
 
   std::string emailId, title, sender;
-  int sendTime = 0, endTime = 0;
+  std::int64_t sendTime = 0, endTime = 0;
   std::string info;
   bool isRead = false, isGet = false;
   RewardList rewards;

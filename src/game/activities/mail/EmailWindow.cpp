@@ -40,7 +40,7 @@ class MailItem final : public Component {
     title->SetPlainText(mail.title);
     title->SetColor(mail.isRead ? kReadTitle : kUnreadTitle);
     sender->SetPlainText(Format("来自：{0}", mail.sender));
-    const auto secondsLeft = std::max<std::int64_t>(mail.endTime - UserData::GetTimeStamp(), 0);
+    const int secondsLeft = std::max(UserData::SecondsUntil(mail.endTime), 0);
     leftTime->SetText(Format("剩余{0}天", secondsLeft / DateTime::kSecondsPerDay));
     mailBg->SetSprite(Str("UI/EmailWindow/mail_di", mail.isRead ? 2 : 1));
     mailIcon->SetSprite(Str("UI/EmailWindow/mail_icon", mail.isRead ? 2 : 1));

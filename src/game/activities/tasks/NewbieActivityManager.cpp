@@ -112,8 +112,8 @@ void NewbieActivityManager::SetWishingKeys(const std::string& keys) { kWishingKe
 bool NewbieActivityManager::GetWishingIsOpen() const { return UserData::GetTotalLoginDay() % kWishingPeriod == 1; }
 
 int NewbieActivityManager::GetMergeActivityOpenDay() const {
-  const int mergeTime = NumberHelper::ToInteger(RecordManager::GetTempRecord(STR::Player, "LastMergeTime", "0"));
-  return CeilToInt(static_cast<float>(UserData::GetTimeStamp() - mergeTime) / DateTime::kSecondsPerDay);
+  const std::int64_t mergeTime = NumberHelper::ToLong(RecordManager::GetTempRecord(STR::Player, "LastMergeTime", "0"));
+  return CeilToInt(-static_cast<float>(UserData::SecondsUntil(mergeTime)) / DateTime::kSecondsPerDay);
 }
 
 bool NewbieActivityManager::IsMergeActivityOpen() const {

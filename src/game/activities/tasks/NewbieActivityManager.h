@@ -66,7 +66,7 @@ class NewbieActivityManager final : public Singleton<NewbieActivityManager> {
   void ResetMergeActivity();
 
   /// The time stamp until which the god-hero wheel is open, or 0.
-  const Saved<int> GodLotteryOpenTime{kRecord, "GodLotteryOpen"};
+  const Saved<std::int64_t> GodLotteryOpenTime{kRecord, "GodLotteryOpen"};
   const Saved<int> GodLotteryCount{kRecord, "GodLotteryCount"};
   // Whether the player has looked at them since they last opened.
   const Saved<bool> IsShowGodShop{kRecord, "IsShowGodShop"};

@@ -36,7 +36,7 @@ constexpr int kDefaultUpStageLevel = 40;
 const List<ADType> kBreakAds = {ADType::ADUnlockSoldier1, ADType::ADUnlockSoldier2, ADType::ADUnlockSoldier3,
                                 ADType::ADUnlockSoldier4, ADType::ADUnlockSoldier5};
 
-const Saved<int> kRandomVideoTime{"UpSoldier", "RandomVideoTime"};
+const Saved<std::int64_t> kRandomVideoTime{"UpSoldier", "RandomVideoTime"};
 constexpr int kRandomVideoGap = 181;
 constexpr int kRandomVideoLevel = 30;
 constexpr int kRandomVideoPercent = 20;
@@ -216,11 +216,11 @@ void UpSoldierBox::RaiseLevel(const std::string& currency) {
 void UpSoldierBox::RandomPlayVideo() const {
   if (!DebugWindow::SoldierRandomVideo) return;
   const std::int64_t now = UserData::GetTimeStamp();
-  if (now - kRandomVideoTime.Get() < kRandomVideoGap || SoldierLevel < kRandomVideoLevel) return;
+  if (UserData::SecondsUntil(kRandomVideoTime.Get()) > -kRandomVideoGap || SoldierLevel < kRandomVideoLevel) return;
   if (Random::Int(0, 100) >= kRandomVideoPercent) return;
   Logger::Info("----升级成功,20%概率弹出广告,冷却3分钟");
   ADManager::Instance().ShowRewardVideoAD(ADType::ADUpSoldierRandom);
-  kRandomVideoTime.Set(static_cast<int>(now));
+  kRandomVideoTime.Set(now);
 }
 
 void UpSoldierBox::OnClickDiamondBreak() {

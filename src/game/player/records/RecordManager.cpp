@@ -156,6 +156,12 @@ std::string RecordManager::GetStringRecord(Name record, Name key, const std::str
   return GetData(record).GetString(key.text, fallback);
 }
 
+std::int64_t RecordManager::GetLongRecord(Name record, Name key, std::int64_t fallback) {
+  const RecordTable& table = GetData(record);
+  if (table.Find(key.text) == nullptr) return fallback;
+  return TryParseLong(table.GetString(key.text, "")).value_or(0);
+}
+
 Vec2 RecordManager::GetVector2Record(Name record, Name key, Vec2 fallback) {
   return Read(record, key, fallback, &SingleField::GetVector2);
 }
@@ -194,6 +200,11 @@ void RecordManager::SaveRecord(Name record, Name key, Color value) { Put(record,
 
 void RecordManager::SaveTRecord(Name record, Name key, const Json& value, Upload upload) {
   SaveRecord(record, key, ValueText(value), upload);
+}
+
+void RecordManager::SaveLongRecord(Name record, Name key, std::int64_t value, Upload upload) {
+  if (std::in_range<int>(value)) return SaveRecord(record, key, static_cast<int>(value), upload);
+  SaveTRecord(record, key, Json(value), upload);
 }
 
 RecordTable& RecordManager::GetData(Name record) { return Store().Table(record.text); }

@@ -36,6 +36,8 @@ struct RecordManager {
   static bool GetBoolRecord(Name record, Name key, bool fallback);
   static float GetFloatRecord(Name record, Name key, float fallback);
   static std::string GetStringRecord(Name record, Name key, const std::string& fallback);
+  /// A time stamp: whole seconds, which no longer fit in 32 bits from 2038 on.
+  static std::int64_t GetLongRecord(Name record, Name key, std::int64_t fallback);
   static Vec2 GetVector2Record(Name record, Name key, Vec2 fallback);
   static Vec3 GetVector3Record(Name record, Name key, Vec3 fallback);
   static Color GetColorRecord(Name record, Name key, Color fallback);
@@ -48,6 +50,8 @@ struct RecordManager {
   static void SaveRecord(Name record, Name key, const char* value, Upload upload = Upload::Yes) {
     SaveRecord(record, key, std::string_view(value), upload);
   }
+  /// A value that fits in 32 bits is kept as a plain integer, as the records always have; a larger one as its text.
+  static void SaveLongRecord(Name record, Name key, std::int64_t value, Upload upload = Upload::Yes);
   static void SaveRecord(Name record, Name key, Vec2 value);
   static void SaveRecord(Name record, Name key, Vec3 value);
   static void SaveRecord(Name record, Name key, Color value);
@@ -100,8 +104,15 @@ struct Saved {
     if constexpr (std::same_as<T, bool>) return RecordManager::GetBoolRecord(record, key, missing);
     if constexpr (std::same_as<T, float>) return RecordManager::GetFloatRecord(record, key, missing);
     if constexpr (std::same_as<T, std::string>) return RecordManager::GetStringRecord(record, key, missing);
+    if constexpr (std::same_as<T, std::int64_t>) return RecordManager::GetLongRecord(record, key, missing);
   }
-  void Set(const T& value, Upload upload = Upload::Yes) const { RecordManager::SaveRecord(record, key, value, upload); }
+  void Set(const T& value, Upload upload = Upload::Yes) const {
+    if constexpr (std::same_as<T, std::int64_t>) {
+      RecordManager::SaveLongRecord(record, key, value, upload);
+    } else {
+      RecordManager::SaveRecord(record, key, value, upload);
+    }
+  }
   void Add(int amount) const
     requires std::same_as<T, int>
   {

@@ -11,6 +11,8 @@ namespace game::saved {
 using Int = Saved<int>;
 using Flag = Saved<bool>;
 using String = Saved<std::string>;
+/// A moment in whole seconds since 1970.
+using Stamp = Saved<std::int64_t>;
 
 // The player and the device
 inline String RefreshDay() { return {"UserData", "RefreshDay"}; }
@@ -107,12 +109,12 @@ inline String GrowGiftRewardIdList() { return {"Gift", "GrowGiftRewardIdList"}; 
 inline Flag GrowFundBought(ShopItemKey fund) { return {"Gift", Str("is", fund)}; }
 
 // Timed offers; an end is a time stamp, or 0 when the offer is not running.
-inline Int HeroGiftEndTime(int gift) { return {"StageGift", Str("HeroGiftEndTime", gift)}; }
+inline Stamp HeroGiftEndTime(int gift) { return {"StageGift", Str("HeroGiftEndTime", gift)}; }
 inline Flag HeroGiftBought(int gift) { return {"StageGift", Str("isBuyHeroGift", gift)}; }
 inline Flag HeroGiftShown(int gift) { return {"StageGift", Str("isShowHeroGift", gift)}; }
-inline Int StageGiftEndTime(int gift) { return {"StageGift", Str("StageGiftEndTime", gift)}; }
+inline Stamp StageGiftEndTime(int gift) { return {"StageGift", Str("StageGiftEndTime", gift)}; }
 inline Flag StageGiftBought(int gift) { return {"StageGift", Str("isBuyStageGift", gift)}; }
-inline Int OptionalGiftEndTime() { return {"StageGift", "OptionalGiftEndTime"}; }
+inline Stamp OptionalGiftEndTime() { return {"StageGift", "OptionalGiftEndTime"}; }
 inline Flag OptionalGiftBought() { return {"StageGift", "isBuyOptionalGift"}; }
 inline Flag OptionalGiftShown() { return {"StageGift", "isShowOptionalGift"}; }
 

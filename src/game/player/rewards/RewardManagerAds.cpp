@@ -60,7 +60,7 @@ void RewardManager::Chest2Reward() {
 
 void RewardManager::Chest3Reward() {
   OpenBuyEquipWindow(ChestTyep::BuyEquip3);
-  RecordManager::SaveRecord("Shop", "FreeBoxTime", static_cast<int>(UserData::GetTimeStamp() + kFreeChestCooldown));
+  RecordManager::SaveLongRecord("Shop", "FreeBoxTime", UserData::GetTimeStamp() + kFreeChestCooldown);
   RefreshAdTiles();
 }
 

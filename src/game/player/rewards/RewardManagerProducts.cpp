@@ -251,8 +251,8 @@ void RewardManager::BuyGodHero(ShopItemKey product) {
   pack[Column::ExtraType] == kLevelRaise ? RaiseGodHero(pack) : AddShopItemData(product, OutputWay::BuyGodHero);
   if (IsFirstGodPack(product)) saved::Bought(product).Set(true);
   EventBus::Dispatch(CommonEvent::BuyGodHero);
-  const saved::Int& lotteryEnd = NewbieActivityManager::Instance().GodLotteryOpenTime;
-  if (lotteryEnd.Get() == 0) lotteryEnd.Set(static_cast<int>(UserData::GetTimeStamp() + kGodLotterySeconds));
+  const saved::Stamp& lotteryEnd = NewbieActivityManager::Instance().GodLotteryOpenTime;
+  if (lotteryEnd.Get() == 0) lotteryEnd.Set(UserData::GetTimeStamp() + kGodLotterySeconds);
   RefreshButton(FuncEnum::GodLottery);
 }
 

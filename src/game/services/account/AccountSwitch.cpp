@@ -68,11 +68,13 @@ void SettingWindow::BindGuestTo(const std::string& playerId) {
 }
 
 /// The device's records give way only to a save of the account that has arrived whole. A guest's progress is on this
-/// device alone, so it gives way only to a save that holds the account's stars.
+/// device alone, so it gives way only to a save that holds the account's stars. An account that is left keeps its
+/// progress in the cloud alone, where an upload that failed in an earlier run never arrived: so it is sent whole first.
 void SettingWindow::LoginAccount(const std::string& playerId) {
   const bool isGuest = !AndroidManager::IsWeChatAccount();
-  FetchSave(playerId, [playerId, isGuest](const CloudSave& save) {
-    isGuest && !HoldsStars(save) ? KeepAccount() : EnterAccount(playerId, save);
+  FetchSave(playerId, [this, playerId, isGuest](const CloudSave& save) {
+    if (isGuest) return HoldsStars(save) ? EnterAccount(playerId, save) : KeepAccount();
+    UploadThen(ServerData::Instance().openKey, [playerId, save] { EnterAccount(playerId, save); });
   });
 }
 
@@ -84,15 +86,17 @@ void SettingWindow::FetchSave(const std::string& playerId, const std::function<v
 }
 
 void SettingWindow::LoginAccountAndUpLoad(const std::string& playerId) {
-  const auto onResult = [this, playerId](const EventArgs& arguments) {
+  // What the account holds now is what the device sent, whatever a later reply may say.
+  UploadThen(playerId, [playerId] { EnterAccount(playerId, CloudSave::OfDevice()); });
+}
+
+void SettingWindow::UploadThen(const std::string& owner, const std::function<void()>& onArrival) {
+  const auto onResult = [this, onArrival](const EventArgs& arguments) {
     // The server client tries again by itself.
     if (!std::any_cast<bool>(arguments[0])) return Logger::Info("数据同步失败");
     Logger::Info("数据同步成功");
     StopAwaitingUpload();
-    // The save is now the guest's own, and may hold no stars yet; it must still have arrived whole.
-    FetchSave(playerId, [playerId](const CloudSave& save) {
-      save.records.empty() ? KeepAccount() : EnterAccount(playerId, save);
-    });
+    onArrival();
   };
   const auto onRefusal = [this](const EventArgs&) {
     StopAwaitingUpload();
@@ -100,7 +104,7 @@ void SettingWindow::LoginAccountAndUpLoad(const std::string& playerId) {
   };
   uploadListeners.push_back(EventBus::Add(ServerData::kSaveDataEvent, Weak(onResult)));
   uploadListeners.push_back(EventBus::Add(ServerData::kSaveRefusedEvent, Weak(onRefusal)));
-  ServerData::Instance().UpLoadAllData(playerId);
+  ServerData::Instance().UpLoadAllData(owner);
 }
 
 void SettingWindow::StopAwaitingUpload() {

@@ -47,6 +47,8 @@ class SettingWindow final : public UIWindowBase {
   void SetBtnState(const Ref<Image>& image, const Ref<Text>& label, bool on) const;
   void FetchSave(const std::string& playerId, const std::function<void(const CloudSave&)>& onArrival);
   void BindGuestTo(const std::string& playerId);
+  /// Sends every record under that player's id; the rest of the switch waits for it to arrive.
+  void UploadThen(const std::string& owner, const std::function<void()>& onArrival);
   void StopAwaitingUpload();
 
   List<Sprite> btnSprite;

@@ -33,9 +33,9 @@ std::string LineOrNothing(const char* kind, Fields fields) {
 
 }  // namespace
 
-int AliyunLog::GetAliyunLogRegTime() {
+std::int64_t AliyunLog::GetAliyunLogRegTime() {
   if (Preferences::GetString(kRegTimeKey).empty()) Preferences::SetString(kRegTimeKey, GetNowTime());
-  return TryParseInt(Preferences::GetString(kRegTimeKey)).value_or(0);
+  return TryParseLong(Preferences::GetString(kRegTimeKey)).value_or(0);
 }
 
 std::string AliyunLog::GetNowTime() { return Str(std::llround(DateTime::UtcNow().UnixSeconds())); }

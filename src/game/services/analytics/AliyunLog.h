@@ -25,7 +25,7 @@ NAMED_ENUM(EAppState, APPNEW, APPADU, APPADV, APPPAY, ADVFINISH);
 class AliyunLog final : public Singleton<AliyunLog> {
  public:
   /// The Unix time of the first call on this device.
-  static int GetAliyunLogRegTime();
+  static std::int64_t GetAliyunLogRegTime();
   static std::string GetNowTime();
 
   void SendAppstateLog(EAppState /*state*/, float /*price*/ = 0) {}

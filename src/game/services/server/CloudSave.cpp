@@ -195,6 +195,14 @@ void CloudSave::Fetch(const std::string& playerId, std::function<void(const Clou
       HandleReply({.errorPrefix = "GetAllData Error:", .isSealed = true, .read = read, .onFailure = onFailure}));
 }
 
+CloudSave CloudSave::OfDevice() {
+  CloudSave save;
+  for (const std::string& name : RecordManager::recordNames) {
+    if (const RecordTable& table = RecordManager::GetData(name); table.Count() > 0) save.records[name] = table;
+  }
+  return save;
+}
+
 bool CloudSave::Has(const std::string& record, const std::string& key) const {
   return records.contains(record) && records.at(record).Find(key) != nullptr;
 }

@@ -8,6 +8,8 @@ namespace game {
 struct CloudSave {
   /// Works for any player. A refused or unreadable reply is a failure.
   static void Fetch(const std::string& playerId, std::function<void(const CloudSave&)> onArrival, Action onFailure);
+  /// The records that a full upload sends, as they are on the device.
+  static CloudSave OfDevice();
 
   bool Has(const std::string& record, const std::string& key) const;
   /// Writes the values over the current player's, and uploads nothing.

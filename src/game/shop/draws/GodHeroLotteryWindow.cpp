@@ -93,9 +93,9 @@ void GodHeroLotteryWindow::OnOpen() {
 }
 
 void GodHeroLotteryWindow::RefreshLeftTime() {
-  const Saved<int>& end = NewbieActivityManager::Instance().GodLotteryOpenTime;
-  const std::int64_t left = end.Get() - UserData::GetTimeStamp();
-  leftTime->SetText(left > 0 ? GodCountdownText(static_cast<int>(left)) : "");
+  const Saved<std::int64_t>& end = NewbieActivityManager::Instance().GodLotteryOpenTime;
+  const int left = UserData::SecondsUntil(end.Get());
+  leftTime->SetText(left > 0 ? GodCountdownText(left) : "");
   if (left > 0) return;
   end.Set(0);
   LevelSceneManager::Instance().RefreshFuncBtn(FuncEnum::GodLottery, true);

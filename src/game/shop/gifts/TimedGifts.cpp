@@ -17,14 +17,14 @@ namespace {
 constexpr int kHeroGifts = 3, kChoices = 3;
 
 /// `pattern` is a `DateTime`'s. The text is empty once the time is up, though the offer can still be bought.
-void CountDownTo(const Ref<CountdownLabel>& label, int endTime, const char* pattern) {
+void CountDownTo(const Ref<CountdownLabel>& label, std::int64_t endTime, const char* pattern) {
   label->Show([endTime, pattern] {
-    const auto left = endTime - UserData::GetTimeStamp();
+    const int left = UserData::SecondsUntil(endTime);
     return left < 1 ? "" : DateTime().AddSeconds(static_cast<double>(left)).ToString(pattern);
   });
 }
 
-bool IsOnOffer(const saved::Flag& bought, const saved::Int& endTime) {
+bool IsOnOffer(const saved::Flag& bought, const saved::Stamp& endTime) {
   return !bought.Get() && endTime.Get() > UserData::GetTimeStamp();
 }
 

@@ -71,8 +71,8 @@ const Offer& OfferOf(ChestTyep tile) {
   return offers.at(tile);
 }
 
-saved::Int FreeBoxTime() { return {"Shop", "FreeBoxTime"}; }
-saved::Int FreeCardTime() { return {"Shop", "FreeCardTime"}; }
+saved::Stamp FreeBoxTime() { return {"Shop", "FreeBoxTime"}; }
+saved::Stamp FreeCardTime() { return {"Shop", "FreeCardTime"}; }
 bool IsFreeChestReady() { return FreeBoxTime().Get() <= UserData::GetTimeStamp(); }
 
 }  // namespace
@@ -147,9 +147,9 @@ class ShopChestItem final : public Component {
   void RefreshLeftTime() const {
     const bool isChest = chestType == ChestTyep::Chest3;
     if (!LevelSceneManager::FunctionIsUnLock(MenuKey::Shop) || (!isChest && chestType != ChestTyep::CardBag3)) return;
-    const saved::Int freeAt = isChest ? FreeBoxTime() : FreeCardTime();
+    const saved::Stamp freeAt = isChest ? FreeBoxTime() : FreeCardTime();
     const int wait = isChest ? kFirstFreeChestWait : kFirstFreeBagWait;
-    if (freeAt.Get() == 0) freeAt.Set(static_cast<int>(UserData::GetTimeStamp() + wait));
+    if (freeAt.Get() == 0) freeAt.Set(UserData::GetTimeStamp() + wait);
   }
 
  private:

@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-void ShowRunning(const std::string& window, const List<saved::Int>& endTimes) {
-  for (const auto& end : endTimes) end.Set(static_cast<int>(UserData::GetTimeStamp() + 3000));
+void ShowRunning(const std::string& window, const List<saved::Stamp>& endTimes) {
+  for (const auto& end : endTimes) end.Set(UserData::GetTimeStamp() + 3000);
   UIManager::OpenUIWindow(window);
 }
 
