@@ -94,15 +94,20 @@ Ref<Node> GameView::TakeNumber(const std::string& path, const Node& unit) {
 }
 
 // A volley lands dozens of blows on one spot, and only so many of their numbers can be read: a blow with no room for
-// its own number adds to the one that it would cover.
+// its own number, or one landing where a few numbers already show, adds to the nearest young number of its kind there.
+// A critical hit always shows.
 void GameView::KeepReadable(FloatingNumber& number, bool mustShow) {
   const Rect screen{Vec2(0), Vec2(1)};
   if (!screen.Contains(worldCamera->WorldToViewport(number.GetNode().Position()))) return;
   std::erase_if(numbers, [&](const auto& shown) { return !shown || shown == &number || !shown->IsShowing(); });
   const Node& camera = worldCamera->GetNode();
-  if (number.FindRoom(numbers, camera) || mustShow) return numbers.push_back(number);
+  if (mustShow) {
+    number.FindRoom(numbers, camera);
+    return numbers.push_back(number);
+  }
+  if (!number.Crowded(numbers, camera) && number.FindRoom(numbers, camera)) return numbers.push_back(number);
   number.Hide();
-  if (const Ref<FloatingNumber> sum = number.CoveredSum(numbers, camera)) {
+  if (const Ref<FloatingNumber> sum = number.NearestSum(numbers, camera)) {
     sum->figure += number.figure;
     sum->Absorb(NumberText(*sum));
   }
