@@ -369,11 +369,13 @@ TEST_F(TeamTest, TheNumbersOfAVolleyDoNotCoverOneAnother) {
   EXPECT_EQ(total, 30 * 45) << "a blow without room of its own adds to a number that shows";
 }
 
-// A clash hits every rider of a pile over and over: the numbers rising from it stay few and apart.
+// A clash hits every rider of a pile over and over: the numbers rising from it stay few and apart, and off its plate.
 TEST_F(TeamTest, TheNumbersOfAClashStayFewAndApart) {
   EnterQuietly();
   Reinforce(Player(), 20);
   GameView& view = *GameView::Instance;
+  const Node& plate = Player().canvasFlage->GetNode();
+  const Rect name = OnCanvas(*plate.FindDeep("nameText")), count = OnCanvas(plate);
   for (int round = 0; round < 8; ++round) {
     for (const Ref<Character>& member : Player().characters) {
       view.ShowDamage(member->GetNode(), 120, false);
@@ -385,6 +387,7 @@ TEST_F(TeamTest, TheNumbersOfAClashStayFewAndApart) {
       if (!number->IsShowing() || !Rect{Vec2(0), Vec2(1)}.Contains(view.worldCamera->WorldToViewport(rest))) continue;
       const Vec2 place = view.GetCanvasPos(rest);
       for (const Vec2& other : shown) EXPECT_GT(Distance(place, other), 30) << "round " << round;
+      EXPECT_FALSE(name.Contains(place) || count.Contains(place)) << "round " << round;
       shown.push_back(place);
     }
     EXPECT_GE(shown.Count(), 2) << "round " << round;

@@ -88,14 +88,17 @@ Rect FloatingNumber::Extent(const Node& camera) const {
   return {glm::min(start, rest) - half, glm::max(start, rest) + half};
 }
 
-bool FloatingNumber::FindRoom(const List<Ref<FloatingNumber>>& others, const Node& camera) {
+bool FloatingNumber::FindRoom(const List<Ref<FloatingNumber>>& others, const Node& camera,
+                              const std::function<bool(const Rect&)>& covers) {
   List<Rect> taken;
   for (const Ref<FloatingNumber>& other : others) taken.push_back(other->Extent(camera));
   const Rect own = Extent(camera);
   for (const Vec2& place : kPlaces) {
     const Vec2 shift = place * own.Size();
     const Rect moved{own.min + shift, own.max + shift};
-    if (std::ranges::any_of(taken, [&moved](const Rect& room) { return room.Overlaps(moved); })) continue;
+    if (covers(moved) || std::ranges::any_of(taken, [&moved](const Rect& room) { return room.Overlaps(moved); })) {
+      continue;
+    }
     GetNode().SetPosition(GetNode().Position() + camera.Right() * shift.x + camera.Up() * shift.y);
     return true;
   }

@@ -14,8 +14,10 @@ class FloatingNumber : public Component {
   void Bind(Binder& bind) override;
   void OnFrame() override;
 
-  /// Steps aside from the `others`; false when there is no room for it near its unit.
-  bool FindRoom(const List<Ref<FloatingNumber>>& others, const Node& camera);
+  /// Steps aside from the `others`, and off what `covers` a room in the plane of the camera; false when there is no
+  /// room for it near its unit.
+  bool FindRoom(const List<Ref<FloatingNumber>>& others, const Node& camera,
+                const std::function<bool(const Rect&)>& covers);
   /// True when as many of the `others` as can be read at once already show around its spot.
   bool Crowded(const List<Ref<FloatingNumber>>& others, const Node& camera) const;
   /// The nearest of the `others` around its spot that is young and of its kind, and could take its figure.
