@@ -94,15 +94,35 @@ Ref<Node> GameView::TakeNumber(const std::string& path, const Node& unit) {
 }
 
 // A volley lands dozens of blows on one spot, and only so many of their numbers can be read: a blow with no room for
-// its own number adds to the one that it would cover.
+// its own number, or one landing where a few numbers already show, adds to the nearest young number of its kind there.
+// A critical hit always shows.
 void GameView::KeepReadable(FloatingNumber& number, bool mustShow) {
   const Rect screen{Vec2(0), Vec2(1)};
   if (!screen.Contains(worldCamera->WorldToViewport(number.GetNode().Position()))) return;
   std::erase_if(numbers, [&](const auto& shown) { return !shown || shown == &number || !shown->IsShowing(); });
   const Node& camera = worldCamera->GetNode();
-  if (number.FindRoom(numbers, camera) || mustShow) return numbers.push_back(number);
+  // The name plates are drawn on the canvas: a room in the plane of the camera is taken there at the number's depth.
+  List<Ref<Node>> plateParts;
+  for (const Ref<FlageImage>& flag : flags) {
+    if (!flag) continue;
+    plateParts.push_back(flag->GetNode());
+    if (const Ref<Node> name = flag->GetNode().FindDeep("nameText")) plateParts.push_back(name);
+  }
+  const List<Rect> plates = RectsOf(plateParts);
+  const Vec3 depth = camera.Forward() * glm::dot(number.GetNode().Position(), camera.Forward());
+  const auto onPlate = [&](const Rect& room) {
+    const Vec2 low = GetCanvasPos(camera.Right() * room.min.x + camera.Up() * room.min.y + depth);
+    const Vec2 high = GetCanvasPos(camera.Right() * room.max.x + camera.Up() * room.max.y + depth);
+    const Rect onCanvas{glm::min(low, high), glm::max(low, high)};
+    return std::ranges::any_of(plates, [&onCanvas](const Rect& plate) { return plate.Overlaps(onCanvas); });
+  };
+  if (mustShow) {
+    number.FindRoom(numbers, camera, onPlate);
+    return numbers.push_back(number);
+  }
+  if (!number.Crowded(numbers, camera) && number.FindRoom(numbers, camera, onPlate)) return numbers.push_back(number);
   number.Hide();
-  if (const Ref<FloatingNumber> sum = number.CoveredSum(numbers, camera)) {
+  if (const Ref<FloatingNumber> sum = number.NearestSum(numbers, camera)) {
     sum->figure += number.figure;
     sum->Absorb(NumberText(*sum));
   }
