@@ -367,6 +367,9 @@ int SavesIn(const std::string& path) {
   return saves ? saves->GetInt() : -1;
 }
 
+/// How long a game that is to die at a chosen step of a save may take to reach it.
+constexpr int kLongestDyingMs = 30'000;
+
 TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
   const std::string folder = Str(testing::TempDir(), "zavrosk-killed-", getpid());
   RandomStream random(static_cast<std::uint64_t>(Knob("TEST_SEED", 1)));
@@ -384,7 +387,11 @@ TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
     char begun = 0;
     EXPECT_EQ(read(ends[0], &begun, 1), 1);
     close(ends[0]);
-    usleep(static_cast<useconds_t>(random.Int(0, 50'000)));
+    const auto wait = static_cast<useconds_t>(random.Int(0, 50'000));
+    // A game that dies at a chosen step is left to reach it, however slow the machine; the others die at a moment.
+    if (dyingStep == 0) usleep(wait);
+    for (int waited = 0; dyingStep > 0 && waited < kLongestDyingMs && waitpid(child, nullptr, WNOHANG) == 0; ++waited)
+      usleep(1'000);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     for (const auto& path : RecordFilesIn(folder)) {
