@@ -144,8 +144,25 @@ void ModelPass::DrawModels(bool opaque) {
   const std::size_t count = instances.size() - 1;
   for (std::size_t first = 0, end = 0; first < count; first = end) {
     const ModelInstance& lead = instances[first];
-    while (end < count && *instances[end].model == *lead.model && instances[end].IsOpaque() == lead.IsOpaque()) ++end;
-    if (lead.IsOpaque() == opaque) Draw(BuffersOf(*lead.model), opaque && hasOutlines, first, end - first);
+    while (end < count && *instances[end].model == *lead.model && instances[end].IsOpaque() == lead.IsOpaque() &&
+           instances[end].cover == lead.cover)
+      ++end;
+    if (lead.IsOpaque() != opaque) continue;
+    const Buffers& buffers = BuffersOf(*lead.model);
+    if (opaque || lead.cover < 1) {
+      Draw(buffers, opaque && hasOutlines, first, end - first);
+      continue;
+    }
+    // A faded model shows only its nearest surface, as a pane of it: its depth goes first, and its colour only where
+    // it is nearest, so that its inner parts and far walls stay hidden.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    Draw(buffers, false, first, end - first);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    Draw(buffers, false, first, end - first);
+    glDepthFunc(GL_LESS);
   }
 }
 

@@ -12,12 +12,14 @@ using namespace engine;
 
 namespace {
 
-/// Looks straight down on 20 units of black. The model "tile" is a red square of 2, and "FX/Shapes/glow" is plain
-/// white.
+/// Looks straight down on 20 units of black. The model "tile" is a red square of 2, "stack" a red box over a blue
+/// one, and "FX/Shapes/glow" is plain white.
 class FieldDrawing : public EngineTest {
  protected:
   FieldDrawing() {
     std::ofstream(dataFolder + "/tile.xml") << R"(<Model><Box size="2" color="#f00" skin="1" glow="true"/></Model>)";
+    std::ofstream(dataFolder + "/stack.xml") << R"(<Model><Box size="2 1 2" color="#00f" glow="true"/>
+        <Box size="2 1 2" pos="0 2 0" color="#f00" glow="true"/></Model>)";
     std::filesystem::create_directories(dataFolder + "/FX/Shapes");
     for (const char* shape : {"glow", "puff"}) {
       std::ofstream(Str(dataFolder, "/FX/Shapes/", shape, ".svg"))
@@ -56,6 +58,8 @@ TEST_F(FieldDrawing, PutsTheRightColoursInTheRightPlaces) {
       {tile + R"(pos="5 0 3"/>)" + tile + R"(pos="-5 0 3" skin="#00f"/>)" + tile + R"(tint="#00ff0088"/>)",
        {{{5, 3}, "f00"}, {{-5, 3}, "00f"}, {{0, 0}, "780"}, {{5, -3}, "000"}}},
       {tile + R"(pos="10.5 0 0" static="true"/>)" + tile + R"(alpha="0.53"/>)", {{{9.8F, 0}, "f00"}, {{0, 0}, "800"}}},
+      // A faded model shows its nearest surface only, not what lies inside it.
+      {R"(<Model model="stack" alpha="0.53"/>)", {{{0, 0}, "800"}}},
       {tile + R"(/><WorldSprite pos="0 -5 0" size="3 1" pivot="left" billboard="true" color="#0f0"/>)",
        {{{0.5F, 0}, "0f0"}, {{2.5F, 0}, "0f0"}, {{-0.5F, 0}, "f00"}}},
       {R"(<WorldText text="█" fontSize="4" billboard="true" color="#ff0"/>)", {{{0, 0}, "ff0"}, {{4, 0}, "000"}}},
