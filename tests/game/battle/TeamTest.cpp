@@ -184,6 +184,15 @@ TEST_F(TeamTest, FlagsKeepOffOneAnotherAndOnTheScreen) {
   EXPECT_EQ(Do("lint"), Json::Array({}));
 }
 
+/// How well a team's mark points at it from where the mark's wedge stands: 1 is straight at it.
+float Aim(const TeamManager& team) {
+  const Node& wedge = *team.canvasFlage->GetNode().FindDeep("pointer");
+  const float turned = wedge.LocalEuler().z * kDegToRad;
+  const Vec2 from = team.canvasFlage->GetNode().AnchoredPosition() + wedge.AnchoredPosition();
+  const Vec2 way = glm::normalize(GameView::Instance->GetCanvasPos(team.Position()) - from);
+  return glm::dot(way, Vec2(std::cos(turned), std::sin(turned)));
+}
+
 TEST_F(TeamTest, AMarkOnTheEdgePointsAtItsTeamAndWearsItsColour) {
   EnterQuietly();
   Place(Player(), Vec3(0));
@@ -194,11 +203,7 @@ TEST_F(TeamTest, AMarkOnTheEdgePointsAtItsTeamAndWearsItsColour) {
   for (const auto& [number, place] : places) {
     const FlageImage& flag = *Team(number).canvasFlage;
     ASSERT_TRUE(flag.IsMarkingEdge()) << "team " << number;
-    const Node& wedge = *flag.GetNode().FindDeep("pointer");
-    const Vec2 team = GameView::Instance->GetCanvasPos(Team(number).Position());
-    const Vec2 way = glm::normalize(team - flag.GetNode().AnchoredPosition());
-    const float turned = wedge.LocalEuler().z * kDegToRad;
-    EXPECT_GT(glm::dot(way, Vec2(std::cos(turned), std::sin(turned))), 0.9F) << "team " << number;
+    EXPECT_GT(Aim(Team(number)), 0.9F) << "team " << number;
     const Color ring = flag.GetNode().FindDeep("markerRing")->Get<Image>()->GetColor();
     EXPECT_EQ(ring, SoldierData::GetTeamColor(number));
   }
@@ -207,6 +212,18 @@ TEST_F(TeamTest, AMarkOnTheEdgePointsAtItsTeamAndWearsItsColour) {
   Place(Team(3), {4, 0, 4});
   Do("wait 0.5");
   EXPECT_FALSE(Team(3).canvasFlage->IsMarkingEdge()) << "a team back in sight takes its flag back";
+}
+
+TEST_F(TeamTest, AMarkPushedAlongItsEdgeStillPointsAtItsTeam) {
+  EnterQuietly();
+  Place(Player(), Vec3(0));
+  // Five teams just beyond the right edge, level with the player: their marks queue far above and below them.
+  for (int number = 2; number <= 6; ++number) Place(Team(number), {16.0F + 5.0F * number, 0, 0});
+  Do("wait 0.8");
+  for (int number = 2; number <= 6; ++number) {
+    ASSERT_TRUE(Team(number).canvasFlage->IsMarkingEdge()) << "team " << number;
+    EXPECT_GT(Aim(Team(number)), 0.99F) << "team " << number;
+  }
 }
 
 TEST_F(TeamTest, MarksOnTheEdgesStepAsideForTheHudAndForNamesOnTheScreen) {
@@ -225,6 +242,7 @@ TEST_F(TeamTest, MarksOnTheEdgesStepAsideForTheHudAndForNamesOnTheScreen) {
   hud.push_back(view.MarksKeepOff().front());
   for (int number = 2; number <= 12; ++number) {
     ASSERT_TRUE(Team(number).canvasFlage->IsMarkingEdge()) << "team " << number;
+    EXPECT_GT(Aim(Team(number)), 0.99F) << "a mark pushed along its edge still points at team " << number;
     const Rect mark = Shown(*Team(number).canvasFlage);
     for (const Rect& piece : hud) EXPECT_FALSE(mark.Overlaps(piece)) << "team " << number;
     for (int other = 1; other < number; ++other) {

@@ -124,6 +124,7 @@ void FlageImage::SetPos(Vec2 position, const Node& canvas, float capacity) {
   const Vec2 half = canvas.Size() / 2.0F;
   ShowMarker(std::abs(position.x) > half.x || std::abs(position.y) > half.y);
   const Vec2 wanted = isMarker ? position : position + kAboveTeam;
+  teamPoint = position;
   home = glm::clamp(wanted, Reach(canvas).min, Reach(canvas).max);
   if (isMarker) {
     // The wedge turns to the team, and the mark then leans out as far as the wedge lets it.
@@ -161,15 +162,19 @@ void FlageImage::PointAt(Vec2 target) {
   wedge.SetLocalEuler({0, 0, angle * kRadToDeg});
 }
 
+void FlageImage::AimFrom(Vec2 place) {
+  const Vec2 way = teamPoint - (place + pointer->GetNode().AnchoredPosition());
+  pointer->GetNode().SetLocalEuler({0, 0, std::atan2(way.y, way.x) * kRadToDeg});
+}
+
 Rect FlageImage::Bounds() const {
   const Rect plate = Around(Vec2(0), GetNode().Size() / 2.0F + kFrame);
   if (!isMarker) return plate;
   const Rect face = Around(kFaceCentre, Vec2(kFaceRadius));
+  // The wedge may turn about its place as the mark slides: it is given room for any turn.
   const Node& wedge = pointer->GetNode();
-  const float turned = wedge.LocalEuler().z * kDegToRad;
-  const Vec2 half = wedge.Size() / 2.0F, along(std::abs(std::cos(turned)), std::abs(std::sin(turned)));
-  const Vec2 turnedHalf{along.x * half.x + along.y * half.y, along.y * half.x + along.x * half.y};
-  return Union(Union(plate, face), Around(wedge.AnchoredPosition(), turnedHalf));
+  const Vec2 half(glm::length(wedge.Size()) / 2.0F);
+  return Union(Union(plate, face), Around(wedge.AnchoredPosition(), half));
 }
 
 Rect FlageImage::Reach(const Node& canvas) const {
@@ -235,7 +240,10 @@ void FlageImage::KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& can
     lift = wantedLift;
     shown.SetAlpha(1);
   }
-  GetNode().SetAnchoredPosition(glm::clamp(home + lift, reach.min, reach.max));
+  const Vec2 placed = glm::clamp(home + lift, reach.min, reach.max);
+  GetNode().SetAnchoredPosition(placed);
+  // A mark pushed along its edge still points at its team, from where it now stands.
+  if (isMarker) AimFrom(placed);
 }
 
 bool FlageImage::MustCross(const FlageImage& other, const Rect& mine, int along) const {

@@ -54,6 +54,8 @@ class FlageImage final : public Component {
   void ShowMarker(bool shown);
   /// Turns the wedge round the mark to face `target`, a point of the canvas.
   void PointAt(Vec2 target);
+  /// Turns the wedge where it stands to face the team, the mark standing at `place`.
+  void AimFrom(Vec2 place);
   /// Around the plate's centre: the plate, and on the edge its mark too.
   Rect Bounds() const;
   /// How far from the middle of the canvas the plate's centre may go, all of it still on the screen.
@@ -82,6 +84,8 @@ class FlageImage final : public Component {
   float shownCapacity = -1;
   /// Where its team puts it; how far from that it is heading, and has come.
   Vec2 home{0}, wantedLift{0}, lift{0};
+  /// Where its team stands on the canvas.
+  Vec2 teamPoint{0};
   /// The frame of its first placing.
   std::int64_t placedOn = -1;
   /// A mark stands on the top or bottom edge, rather than on a side.
