@@ -350,6 +350,18 @@ TEST_F(TeamTest, TheFirstFrameOfAMatchShowsThePlayerAndNoHeapOfFlags) {
   }
 }
 
+TEST_F(TeamTest, InTheDefenceModeThePlayersFlagFloatsAboveItsTeamToo) {
+  Do("until scene LevelScene 30");
+  Do("preset veteran");
+  Do("enter defence");
+  Do("wait 1.5");
+  const auto& all = GameData::Instance().allTeam;
+  ASSERT_TRUE(all.front()->IsPlayer());
+  for (const Ref<TeamManager>& team : all) {
+    if (team->canvasFlage) ExpectStandsAboveItsTeam(*team);
+  }
+}
+
 TEST_F(TeamTest, ATauntShowsOverItsFlagForTwoSeconds) {
   EnterQuietly();
   Place(Player(), Vec3(0));

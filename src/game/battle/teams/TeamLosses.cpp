@@ -139,10 +139,10 @@ void TeamManager::OnLateFrame() {
   }
 }
 
-void TeamManager::RefreshFlag(Vec2 shift) {
+void TeamManager::RefreshFlag() {
   if (!canvasFlage) return;
   const GameView& view = *GameView::Instance;
-  canvasFlage->SetPos(view.GetCanvasPos(Position()) + shift, *view.rectCanvas, GetFightingCapacity());
+  canvasFlage->SetPos(view.GetCanvasPos(Position()), *view.rectCanvas, GetFightingCapacity());
   canvasFlage->SetFace(FaceOf(*this));
   canvasFlage->SetSkill(heroSkill);
 }
