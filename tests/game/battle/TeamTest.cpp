@@ -362,18 +362,22 @@ TEST_F(TeamTest, InTheDefenceModeThePlayersFlagFloatsAboveItsTeamToo) {
   }
 }
 
-TEST_F(TeamTest, ATauntShowsOverItsFlagForTwoSeconds) {
+TEST_F(TeamTest, ATauntShowsOverItsFlagForTwoSecondsAndOnTheScreen) {
   EnterQuietly();
   Place(Player(), Vec3(0));
   Place(Team(2), {-6, 0, 0});
-  Place(Team(3), {-6, 0, 4});
+  // Beyond the right edge: its bubble, wider than its plate, keeps to the screen.
+  Place(Team(3), {90, 0, 0});
   Do("wait 1");
   const Node& bubble = *Team(2).canvasFlage->GetNode().FindDeep("talkObj");
+  const Node& farBubble = *Team(3).canvasFlage->GetNode().FindDeep("talkObj");
   Team(2).canvasFlage->ShowTalk("还有谁！！");
+  Team(3).canvasFlage->ShowTalk("在座的各位都是辣鸡！");
   Do("wait 0.5");
-  ASSERT_TRUE(bubble.IsActiveInHierarchy());
+  ASSERT_TRUE(bubble.IsActiveInHierarchy() && farBubble.IsActiveInHierarchy());
   EXPECT_THAT(Texts(), Contains("还有谁！！"));
   EXPECT_GT(OnCanvas(bubble).min.y, OnCanvas(*Team(2).canvasFlage->GetNode().FindDeep("nameText")).max.y - 1);
+  EXPECT_TRUE(IsOnCanvas(farBubble));
   ExpectStandsAboveItsTeam(Team(3));
   Do("wait 1.6");
   EXPECT_FALSE(bubble.IsActiveInHierarchy());
