@@ -23,6 +23,8 @@ constexpr float kGap = 4;
 constexpr float kFaceCentre = 40, kWedgeOrbit = 22;
 /// What the face and its wedge take above the plate.
 constexpr float kFaceRoom = 54;
+/// The rows of a team out of sight are set smaller: such flags crowd along the edges.
+constexpr float kFarRowsScale = 0.8F;
 constexpr float kSkillNameSeconds = 1, kTalkSeconds = 2;
 
 }  // namespace
@@ -113,18 +115,21 @@ void FlageImage::ShowMarker(bool shown) {
 void FlageImage::Arrange(const Node& canvas) {
   const Vec2 half = canvas.Size() / 2.0F, placed = GetNode().AnchoredPosition();
   const float plateHalf = GetNode().Size().y / 2, faceRoom = isMarker ? kFaceRoom : 0;
-  const bool hangs = placed.y + plateHalf + kGap + faceRoom + details->Size().y > half.y;
+  const float scale = isMarker ? kFarRowsScale : 1;
+  const Vec2 rows = details->Size() * scale;
+  const bool hangs = placed.y + plateHalf + kGap + faceRoom + rows.y > half.y;
   if (std::exchange(isHanging, hangs) != hangs) {
     // Under the plate the rows run the other way, so that the name still comes next to it.
-    const List<Ref<Node>> rows = details->Children();
-    for (std::size_t row = 0; row < rows.size(); ++row) rows[row]->SetSiblingIndex(0);
+    const List<Ref<Node>> children = details->Children();
+    for (std::size_t row = 0; row < children.size(); ++row) children[row]->SetSiblingIndex(0);
   }
   const float side = hangs ? -1 : 1;
   marker->SetAnchoredPosition({0, side * kFaceCentre});
+  details->SetLocalScale(scale);
   details->SetAnchors({0.5F, hangs ? 0 : 1}, {0.5F, hangs ? 0 : 1});
   details->SetPivot({0.5F, hangs ? 1 : 0});
   // The rows may be wider than the plate: at the canvas's side they stay on it.
-  const float room = std::max(0.0F, canvas.Size().x - details->Size().x) / 2 - kFrame;
+  const float room = std::max(0.0F, canvas.Size().x - rows.x) / 2 - kFrame;
   details->SetAnchoredPosition({Clamp(placed.x, -room, room) - placed.x, side * (kGap + faceRoom)});
 }
 

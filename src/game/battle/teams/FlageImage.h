@@ -37,8 +37,6 @@ class FlageImage final : public Component {
   /// of sight shows its face on the flag, with a wedge that points its way.
   void SetPos(Vec2 position, const Node& canvas, float capacity);
   bool IsMarkingEdge() const { return isMarker; }
-  /// Whether its team has placed it yet: until then it is not drawn.
-  bool IsPlaced() const { return isPlaced; }
   void SetSkill(const Ref<CharacterSkill>& skill);
   /// Names a skill that has just been cast.
   void ShowSkillZiti(int skillID);
@@ -62,6 +60,7 @@ class FlageImage final : public Component {
   Ref<Image> titleIcon, markerRing, markerFace, pointer, pointerFill;
   Ref<TeamSkill> teamSkill;
   float shownCapacity = -1, rankFontSize = 0;
+  /// Until its team has placed it, it is not drawn.
   bool isPlaced = false, isMarker = false, isHanging = false;
 };
 
