@@ -17,8 +17,8 @@ class ModelView final : public Graphic, public ModelHolder {
   float pitch = 12;
   /// At 1 the model at rest fills the rectangle; its clips may reach beyond.
   float zoom = 1;
-  /// Design units to a unit of the model; at 0 the model is fitted to the rectangle, which then only bounds the
-  /// picture.
+  /// Design units to a unit of the model, with the picture cut to the rectangle; at 0 the model is fitted to the
+  /// rectangle and may reach a little beyond it.
   float unitSize = 0;
 
  private:
