@@ -222,6 +222,26 @@ TEST_F(DuelTest, AShotStillLandsOnAUnitThatHasJustFallen) {
   EXPECT_FALSE(victim);
 }
 
+// The duel is settled a second after the last blow, and a shot still in the air may fell the player's last hero.
+TEST_F(DuelTest, TheCalledOutResultIsTheOneThatTheDuelSettlesOn) {
+  Do("enter duel");
+  const Node& scene = BattleScene::Instance->GetNode();
+  const Node &won = *scene.FindDeep("won"), &lost = *scene.FindDeep("lost");
+  for (const engine::Ref<BattleObj>& opponent : BattleScene::Instance->Side(false).Snapshot()) {
+    opponent->BeAttack(opponent->heroLife);
+  }
+  ASSERT_TRUE(driver.RunUntil([&] { return won.IsActiveInHierarchy(); }, 5));
+  EXPECT_FALSE(lost.IsActiveInHierarchy());
+
+  for (const engine::Ref<BattleObj>& own : BattleScene::Instance->Side(true).Snapshot()) own->BeAttack(own->heroLife);
+  Do("wait 0.1");
+  EXPECT_TRUE(lost.IsActiveInHierarchy());
+  EXPECT_FALSE(won.IsActiveInHierarchy());
+  AwaitResult();
+  EXPECT_TRUE(UIManager::GetUI<BattleLoseWindow>());
+  EXPECT_EQ(saved::LosingStreak().Get(), 1);
+}
+
 TEST_F(DuelTest, TheLobbyPaysWhatTheOtherResultsPromise) {
   struct Case {
     bool hasWon;
