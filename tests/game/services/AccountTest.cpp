@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
 #include "game/player/UserData.h"
@@ -7,6 +8,7 @@
 #include "game/services/account/BadWordFilter.h"
 #include "game/services/debug/DebugWindow.h"
 #include "game/shell/ApplicationManager.h"
+#include "game/shell/windows/SaveFailedWindow.h"
 #include "game/shell/windows/UIManager.h"
 #include "game/shop/page/Shop.h"
 #include "game/tables/MatchTables.h"
@@ -17,6 +19,14 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+
+/// The disk, on which there is no room for the note of a switch.
+class FullDisk final : public FileSystem {
+  Handle Open(const std::string& path) override {
+    if (path.ends_with("/Switch.db.new")) Fail("No space left on device");
+    return FileSystem::Open(path);
+  }
+};
 
 class Account : public ServicesTest {
  protected:
@@ -207,6 +217,21 @@ TEST_F(Account, AnAccountThatIsLeftIsSentWholeBeforeTheDeviceIsCleared) {
     EXPECT_EQ(UserData::GetCoin(), 4321) << fault;
   }
   ExpectSwitchAndReturn(first, 4321);
+}
+
+TEST_F(Account, ASwitchThatCantBeNotedDownLeavesTheDeviceAsItWas) {
+  const std::string guest = Server().openKey;
+  UserData::SetCoin(5000000);
+  GetDevice().files = std::make_shared<FullDisk>();
+  LogIn("other");
+  Do("wait 3");
+  EXPECT_TRUE(UIManager::GetUI<SaveFailedWindow>());
+  EXPECT_EQ(Server().openKey, guest);
+  GetDevice().files = nullptr;
+  Restart();
+  Do("until scene LevelScene 20");
+  EXPECT_EQ(Server().openKey, guest);
+  EXPECT_EQ(UserData::GetCoin(), 5000000);
 }
 
 // Another upload that arrives says nothing of the switch's own.

@@ -8,6 +8,7 @@
 #include "game/services/server/ServerData.h"
 #include "game/shell/ApplicationManager.h"
 #include "game/shell/Log.h"
+#include "game/shell/windows/SaveFailedWindow.h"
 #include "game/shell/windows/UIManager.h"
 
 namespace game {
@@ -32,7 +33,8 @@ void EnterAccount(const std::string& playerId, const CloudSave& save) {
     RecordManager::BeginSwitch(playerId, records);
   } catch (const std::exception& error) {
     Log::Error(Str("Can't switch the account: ", error.what()));
-    return KeepAccount();
+    UIManager::OpenUIWindow<SaveFailedWindow>();
+    return;
   }
   UIManager::CloseAllUI();
   // Tokens still in flight are paid to the account that is being left.
