@@ -17,22 +17,29 @@ struct Switch {
   std::map<std::string, RecordTable> records;
 };
 
-/// Nothing when no switch is noted down, or when the note can't be read; such a note is set aside.
+Switch Parse(const std::string& bytes) {
+  const Json note = Json::Parse(EncryptTools::AESDecrypt(bytes, Params::PasswordKey));
+  Switch noted{.userId = note["userId"].AsString()};
+  for (const auto& [name, text] : note["records"].Members()) noted.records[name] = RecordTable::Parse(text.AsString());
+  if (noted.userId.empty()) Fail("It names no user");
+  return noted;
+}
+
+/// Nothing when no switch is noted down, or when the note can't be read; such a note is set aside, and must not keep
+/// the player out of the game.
 std::optional<Switch> ReadNote() {
-  const auto bytes = Files().Read(NotePath());
-  if (!bytes) return std::nullopt;
   try {
-    const Json note = Json::Parse(EncryptTools::AESDecrypt(*bytes, Params::PasswordKey));
-    Switch noted{.userId = note["userId"].AsString()};
-    for (const auto& [name, text] : note["records"].Members())
-      noted.records[name] = RecordTable::Parse(text.AsString());
-    if (noted.userId.empty()) Fail("It names no user");
-    return noted;
+    const auto bytes = Files().Read(NotePath());
+    return bytes ? std::optional(Parse(*bytes)) : std::nullopt;
   } catch (const std::exception& error) {
     Log::Error(Str("Can't read the note of a switch: ", error.what()));
-    Files().SetAside(NotePath());
-    return std::nullopt;
   }
+  try {
+    Files().SetAside(NotePath());
+  } catch (const std::exception& error) {
+    Log::Error(Str("Can't set aside the note of a switch: ", error.what()));
+  }
+  return std::nullopt;
 }
 
 /// Until its records are on the disk, a finished switch is still noted down.
@@ -52,7 +59,12 @@ void RecordManager::BeginSwitch(const std::string& userId, const std::map<std::s
 void RecordManager::FinishSwitch() {
   const auto noted = ReadNote();
   if (!noted) return;
-  CleanAllRecord();
+  try {
+    CleanAllRecord();
+  } catch (const std::exception& error) {
+    // Tried again at the next boot; this one goes on as the disk allows.
+    return Log::Error(Str("Can't clear the device for a switch: ", error.what()));
+  }
   SaveTempRecord(STR::Player, "UserId", noted->userId);
   for (const auto& [name, table] : noted->records) SaveData(name, table);
   FlushDirtyRecords();

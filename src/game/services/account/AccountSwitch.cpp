@@ -23,14 +23,19 @@ bool HoldsStars(const CloudSave& save) {
   return TryParseInt(save.records.at(stars.record.text).Find(stars.key.text)->m_content).has_value();
 }
 
-/// The device gives way to the account's records whole, or, when it can't note that down first, stays as it was.
-void EnterAccount(const std::string& playerId, const CloudSave& save) {
+/// The account's records as the device is to hold them.
+std::map<std::string, RecordTable> RecordsOf(const std::string& playerId, const CloudSave& save) {
   std::map<std::string, RecordTable> records = save.records;
   // A save that a guest uploaded still names the guest.
   records["UserName"].Set("UserId", SingleField(playerId));
   records["UserName"].Set("platform", SingleField(NameOf(AndroidPlatform::WEIXIN)));
+  return records;
+}
+
+/// The device gives way to the account's records whole, or, when it can't note that down first, stays as it was.
+void EnterAccount(const std::string& playerId, const CloudSave& save) {
   try {
-    RecordManager::BeginSwitch(playerId, records);
+    RecordManager::BeginSwitch(playerId, RecordsOf(playerId, save));
   } catch (const std::exception& error) {
     Log::Error(Str("Can't switch the account: ", error.what()));
     UIManager::OpenUIWindow<SaveFailedWindow>();
