@@ -214,10 +214,6 @@ bool CloudSave::Has(const std::string& record, const std::string& key) const {
   return records.contains(record) && records.at(record).Find(key) != nullptr;
 }
 
-void CloudSave::MergeIntoRecords() const {
-  for (const auto& [record, values] : records) Merge(record, values);
-}
-
 void ServerData::UpUserData(const std::string& record, const std::string& key, const std::string& value) {
   Queue(record, EntryName(ServerDataType::String, key), value);
 }
