@@ -87,6 +87,8 @@ void MainScene::ToProgress(float end, float add) {
 }
 
 void MainScene::Login() {
+  // An account switch that a kill cut short.
+  RecordManager::FinishSwitch();
   std::string userId = RecordManager::GetTempRecord(STR::Player, "UserId", "");
   // A damaged device record must not orphan the player's records, which still say whose they are.
   if (userId.empty()) userId = RecordManager::FindUserId();
