@@ -402,6 +402,18 @@ TEST_F(RecordsInPlay, ThePlayerIsToldOnceEachTimeSavingStartsToFail) {
   Do("errors");
 }
 
+TEST_F(RecordsInPlay, QuittingWhileSavesFailEndsWithoutAnError) {
+  Do("until scene LevelScene 20");
+  const auto disk = std::make_shared<FailingDisk>();
+  disk->failing = Step::Open;
+  GetDevice().files = disk;
+  Do("set UserData Coin int 291972");
+  Do("wait 0.5");
+  // The last writes at the quit fail too, also once the window is gone with everything else.
+  Restart();
+  EXPECT_THAT(driver.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(RecordsTest, FieldsShowAndResetByKind) {
   EXPECT_EQ(SingleField(0.1F).GetString(), "0.1");
   EXPECT_EQ(SingleField(Vec3(1, 2.25F, -3)).GetShowString(), "(1.0, 2.3, -3.0)");
