@@ -299,6 +299,29 @@ TEST_F(RecordsTest, OfTwoPlayersOnTheDiskTheOneWhoPlayedLastIsFound) {
   }
 }
 
+TEST_F(RecordsTest, AnIdIsRebuiltFromTheFilesNamesOnlyWhenTheyShowItWhole) {
+  struct Case {
+    std::string id;
+    List<std::string> records;
+    std::string found;
+  };
+  // A record's scrambled name shows as much of the id as the record's name is long.
+  const Case cases[] = {
+      {"1710504000", {"UserData", "Hero", "GameSettingData"}, "1710504000"},
+      {"1710504000", {"UserData", "Hero", "Shop"}, ""},
+      {"wx_sandbox_player", {"UserData", "Hero", "RechargeActivity", "GameSettingData"}, ""},
+      {"wx_sandbox_player", {"UserData", "RechargeActivity", "ActivityLuckyDraw"}, ""},
+      {"wx_sandbox_playe", {"UserData", "RechargeActivity", "ActivityLuckyDraw"}, "wx_sandbox_playe"}};
+  for (const auto& [id, records, found] : cases) {
+    SCOPED_TRACE(Str(id, " in ", Join(records, " ")));
+    Files().Remove(dataFolder);
+    Boot(id);
+    for (const std::string& record : records) RecordManager::SaveRecord(record, "first", 1);
+    RecordManager::FlushDirtyRecords();
+    EXPECT_EQ(RecordManager::FindUserId(), found);
+  }
+}
+
 TEST_F(RecordsTest, CleaningEverythingAlsoDropsUnwrittenChanges) {
   RecordManager::SaveTempRecord("Player", "UserId", "someone");
   SaveBoth(1);

@@ -15,7 +15,7 @@ class RecordFile {
   /// no such file can be read.
   static std::string FindOwner(const std::string& record, const std::string& key);
   /// The user whose id turns the names of the most of these records into names of files on the disk; empty unless
-  /// one explains two of them at least.
+  /// one explains two of them at least, one of them with a name longer than the id, which shows the id whole.
   static std::string FindOwnerByNames(const List<std::string>& records);
   /// Deletes the files of every user, and the temporary ones.
   static void DeleteAll();
