@@ -223,6 +223,15 @@ TEST_F(RecordsTest, ADamagedFileIsReadFromItsCopy) {
     Boot();
     EXPECT_EQ(Whole("Shop"), 1);
     EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", ""), "1710504000");
+    // What the copy gave is written back whole, so the copy may be the next to be damaged.
+    RecordManager::FlushDirtyRecords();
+    for (const std::string& path : paths) {
+      const std::string copy = RecordFile::CopyOf(path);
+      damage == "missing" ? Files().Remove(copy) : Files().WriteAtomically({{copy, damage}});
+    }
+    Boot();
+    EXPECT_EQ(Whole("Shop"), 1);
+    EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", ""), "1710504000");
 
     SaveBoth(2);
     RecordManager::SaveTempRecord("Player", "UserId", "1710504000");

@@ -122,6 +122,7 @@ RecordFile::RecordFile(const std::string& record, std::string filePath) : path(s
     try {
       if (auto read = ReadTable(each)) {
         table = std::move(*read);
+        isFromCopy = each != path;
         // What the copy gave needs no keeping.
         unreadable.clear();
         return;

@@ -28,12 +28,15 @@ class RecordFile {
   static void Write(const List<RecordFile*>& files);
 
   const std::string& Path() const { return path; }
+  /// Whether the table came from the copy, the file itself being damaged or missing.
+  bool IsFromCopy() const { return isFromCopy; }
 
   RecordTable table;
 
  private:
   std::string path;
   List<std::string> unreadable;
+  bool isFromCopy = false;
 };
 
 }  // namespace game
