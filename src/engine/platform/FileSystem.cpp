@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
@@ -71,9 +72,19 @@ void FileSystem::WriteAtomically(const List<FileContent>& files, const List<std:
 
 void FileSystem::SetAside(const std::string& path) {
   if (!Exists(path)) return;
-  int number = 1;
-  while (Exists(Str(path, ".damaged", number))) ++number;
-  Rename(path, Str(path, ".damaged", number));
+  const std::string stem = path + ".damaged";
+  std::map<int, std::string> earlier;
+  for (const FileEntry& entry : FilesIn(fs::path(path).parent_path().string())) {
+    if (!entry.path.starts_with(stem)) continue;
+    if (const auto number = TryParseInt(std::string_view(entry.path).substr(stem.size())); number && *number > 0) {
+      earlier[*number] = entry.path;
+    }
+  }
+  const int newest = earlier.empty() ? 1 : earlier.rbegin()->first + 1;
+  Rename(path, Str(stem, newest));
+  for (const auto& [number, each] : earlier) {
+    if (number <= newest - kDamagedKept) Remove(each);
+  }
 }
 
 void FileSystem::WriteDraft(const FileContent& file) {

@@ -36,8 +36,11 @@ class FileSystem {
   /// Makes missing folders. Each file is always wholly old or wholly new, and none is replaced before all the new
   /// contents are on the disk. The damaged files are set aside only then, so that a failure leaves the disk as it was.
   void WriteAtomically(const List<FileContent>& files, const List<std::string>& damaged = {});
-  /// Renames a damaged file to a name that is free, so that nothing overwrites it.
+  /// Renames a damaged file to a name that is free, so that nothing overwrites it. Of the files set aside in its
+  /// place, only the newest few are kept.
   void SetAside(const std::string& path);
+
+  static constexpr int kDamagedKept = 3;
 
  protected:
   using Handle = int;

@@ -253,12 +253,12 @@ TEST_F(RecordsTest, AFileThatNeitherCopyGivesReadsAsEmptyAndIsKept) {
                                      EncryptTools::AESEncrypt("{}", "anotherkeyentire"),
                                      EncryptTools::AESEncrypt("[1]", Params::PasswordKey),
                                      EncryptTools::AESEncrypt(R"({"first":1})", Params::PasswordKey)};
+  List<std::string> paths;
+  for (const std::string& path : {PathOf("Shop"), RecordFile::TemporaryPathOf("Player")}) {
+    paths.push_back(path);
+    paths.push_back(RecordFile::CopyOf(path));
+  }
   for (int index = 0; index < damaged.Count(); ++index) {
-    List<std::string> paths;
-    for (const std::string& path : {PathOf("Shop"), RecordFile::TemporaryPathOf("Player")}) {
-      paths.push_back(path);
-      paths.push_back(RecordFile::CopyOf(path));
-    }
     for (const std::string& path : paths) Files().WriteAtomically({{path, damaged[index]}});
     Boot();
     EXPECT_EQ(RecordManager::GetData("Shop").Count() + RecordManager::GetTempData("Player").Count(), 0);
@@ -268,6 +268,13 @@ TEST_F(RecordsTest, AFileThatNeitherCopyGivesReadsAsEmptyAndIsKept) {
     Boot();
     EXPECT_EQ(Whole("Shop"), index);
     for (const std::string& path : paths) EXPECT_EQ(Files().Read(Str(path, ".damaged", index + 1)), damaged[index]);
+  }
+  // Of each, only the newest few are kept.
+  for (const std::string& path : paths) {
+    for (int number = 1; number <= damaged.Count(); ++number) {
+      EXPECT_EQ(Files().Exists(Str(path, ".damaged", number)), number > damaged.Count() - FileSystem::kDamagedKept)
+          << path << number;
+    }
   }
 }
 
