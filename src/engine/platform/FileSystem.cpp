@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
@@ -60,14 +61,27 @@ List<FileEntry> FileSystem::FilesIn(const std::string& folder) {
 }
 
 void FileSystem::WriteAtomically(const List<FileContent>& files, const List<std::string>& damaged) {
+  // The folders whose entries change: the renames', and those that hold a new folder.
+  std::set<std::string> changed;
+  for (const FileContent& file : files) changed.insert(fs::path(file.path).parent_path().string());
+  for (const std::string& folder : std::set(changed)) MakeFolder(folder, changed);
   try {
     for (const FileContent& file : files) WriteDraft(file);
     for (const std::string& path : damaged) SetAside(path);
     for (const FileContent& file : files) Rename(DraftOf(file.path), file.path);
+    // Till then a power loss could bring back the files that were replaced.
+    for (const std::string& folder : changed) SyncFolder(folder);
   } catch (...) {
     for (const FileContent& file : files) ::unlink(DraftOf(file.path).c_str());
     throw;
   }
+}
+
+void FileSystem::MakeFolder(const fs::path& folder, std::set<std::string>& changed) {
+  if (folder.empty() || fs::is_directory(folder)) return;
+  MakeFolder(folder.parent_path(), changed);
+  fs::create_directory(folder);
+  changed.insert(folder.parent_path().string());
 }
 
 void FileSystem::SetAside(const std::string& path) {
@@ -100,7 +114,6 @@ void FileSystem::WriteDraft(const FileContent& file) {
 }
 
 FileSystem::Handle FileSystem::Open(const std::string& path) {
-  fs::create_directories(fs::path(path).parent_path());
   const Handle file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (file < 0) FailStep("create " + path);
   return file;
@@ -114,6 +127,15 @@ std::size_t FileSystem::Write(Handle file, std::string_view bytes) {
 
 void FileSystem::Sync(Handle file) {
   if (::fdatasync(file) != 0) FailStep("sync");
+}
+
+void FileSystem::SyncFolder(const std::string& folder) {
+  const Handle handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) FailStep("open " + folder);
+  const bool isSynced = ::fsync(handle) == 0;
+  const int error = errno;
+  ::close(handle);
+  if (!isSynced) FailStep("sync " + folder, error);
 }
 
 void FileSystem::Close(Handle file) {

@@ -25,6 +25,7 @@ class FailingDisk final : public FileSystem {
   void Rename(const std::string& from, const std::string& to) override {
     Reach(Step::Rename);
     FileSystem::Rename(from, to);
+    ++renames;
   }
 
   std::optional<std::string> Read(const std::string& path) override {
@@ -42,6 +43,9 @@ class FailingDisk final : public FileSystem {
   int opened = 0;
   std::set<std::string> unreadable;
   bool isListingRefused = false;
+  int renames = 0;
+  /// Each folder synced, with the renames made before.
+  List<std::pair<std::string, int>> foldersSynced;
 
  private:
   void Reach(Step step) {
@@ -66,6 +70,11 @@ class FailingDisk final : public FileSystem {
   void Close(Handle file) override {
     FileSystem::Close(file);
     Reach(Step::Close);
+  }
+  void SyncFolder(const std::string& folder) override {
+    Reach(Step::Sync);
+    FileSystem::SyncFolder(folder);
+    foldersSynced.emplace_back(folder, renames);
   }
 };
 
@@ -181,6 +190,32 @@ TEST_F(RecordsTest, ASaveThatFailsAtAnyStepLeavesWholeTables) {
       EXPECT_EQ(Whole("Hero"), 1);
     }
   }
+}
+
+// A rename is on the disk only once its folder is; till then a power loss may bring back the file it replaced.
+TEST_F(RecordsTest, APassEndsWithOneSyncOfEachFolderThatItChanged) {
+  const std::string records = dataFolder + "/Access";
+  const std::string temporary = dataFolder + "/Temp";
+  RecordManager::SaveTempRecord("Player", "UserId", "1710504000");
+  Files().Remove(records);
+  disk->foldersSynced.clear();
+  disk->renames = 0;
+  SaveBoth(1);
+  // A new folder is an entry of the folder that holds it.
+  EXPECT_THAT(disk->foldersSynced, testing::UnorderedElementsAre(std::pair(records, 4), std::pair(dataFolder, 4)));
+  disk->foldersSynced.clear();
+  SaveBoth(2);
+  RecordManager::SaveTempRecord("Player", "UserId", "1710504000");
+  EXPECT_THAT(disk->foldersSynced, testing::ElementsAre(std::pair(records, 8), std::pair(temporary, 10)));
+
+  // A save is not done until its folder is synced.
+  disk->failing = Step::Sync;
+  disk->passes = 4;
+  SaveBoth(3);
+  EXPECT_TRUE(RecordManager::IsFailing());
+  disk->failing = Step::None;
+  RecordManager::FlushDirtyRecords();
+  EXPECT_FALSE(RecordManager::IsFailing());
 }
 
 TEST_F(RecordsTest, AFailedSaveIsTriedAgainEvenAfterTheUserChanges) {
