@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/platform/FileSystem.h"
+#include "game/lobby/home/Main.h"
 #include "game/player/UserData.h"
 #include "game/player/records/EncryptTools.h"
 #include "game/player/records/RecordFile.h"
@@ -486,6 +487,23 @@ TEST_F(RecordsInPlay, QuittingWhileSavesFailEndsWithoutAnError) {
   // The last writes at the quit fail too, also once the window is gone with everything else.
   Restart();
   EXPECT_THAT(driver.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(RecordsInPlay, AfterTheDataIsClearedTheNextStartIsANewPlayer) {
+  for (const drive::Ending ending : {drive::Ending::Quit, drive::Ending::Kill}) {
+    Do("until scene LevelScene 20");
+    Do("preset veteran");
+    const std::string id = ServerData::Instance().openKey;
+    Main::Instance->OcClickClear();
+    // The lobby goes on for the same player, and writes his records anew.
+    Do("wait 3");
+    ASSERT_EQ(Do("scene"), "LevelScene");
+    EXPECT_EQ(ServerData::Instance().openKey, id);
+    Restart(ending);
+    Do("until scene LevelScene 20");
+    EXPECT_NE(ServerData::Instance().openKey, id);
+    EXPECT_EQ(Do("get GameData GameStar"), Json());
+  }
 }
 
 TEST_F(RecordsTest, FieldsShowAndResetByKind) {
