@@ -27,6 +27,14 @@ std::string DraftOf(const std::string& path) { return path + ".new"; }
   Fail(Str("Can't ", step, ": ", std::strerror(error)));
 }
 
+/// Makes the folder and those missing above it. Each that it makes is a new entry of the folder above.
+void MakeFolder(const fs::path& folder, std::set<std::string>& changed) {
+  if (folder.empty() || fs::is_directory(folder)) return;
+  MakeFolder(folder.parent_path(), changed);
+  fs::create_directory(folder);
+  changed.insert(folder.parent_path().string());
+}
+
 }  // namespace
 
 std::optional<std::string> FileSystem::Read(const std::string& path) {
@@ -75,13 +83,6 @@ void FileSystem::WriteAtomically(const List<FileContent>& files, const List<std:
     for (const FileContent& file : files) ::unlink(DraftOf(file.path).c_str());
     throw;
   }
-}
-
-void FileSystem::MakeFolder(const fs::path& folder, std::set<std::string>& changed) {
-  if (folder.empty() || fs::is_directory(folder)) return;
-  MakeFolder(folder.parent_path(), changed);
-  fs::create_directory(folder);
-  changed.insert(folder.parent_path().string());
 }
 
 void FileSystem::SetAside(const std::string& path) {

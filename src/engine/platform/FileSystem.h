@@ -1,9 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -59,8 +57,6 @@ class FileSystem {
 
  private:
   void WriteDraft(const FileContent& file);
-  /// Makes the folder and those missing above it, and adds those whose entries that changes.
-  static void MakeFolder(const std::filesystem::path& folder, std::set<std::string>& changed);
 };
 
 /// The files of the running engine's device.
