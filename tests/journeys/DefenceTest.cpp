@@ -173,6 +173,36 @@ TEST_F(DefenceTest, AHerosWaveGoesOverToItsConqueror) {
   }
 }
 
+// The wave's fallen and the volunteers rise where its hero lies, and his body stays there until it fades.
+TEST_F(DefenceTest, ACaptureRisesWhereTheWavesHeroFell) {
+  Do("cell DefenceTeam A11 HeroNum 1");
+  Do("cell DefenceTeam A11 SoldierNum 2");
+  Do("enter defence");
+  Do("wait 1.2");
+  const Ref<TeamManager> wave = GameData::Instance().allTeam[1];
+  const Ref<Character> hero = wave->heroCharacter;
+  const Vec3 grave = wave->Position() + Vec3{8, 0, -6};
+  hero->GetNode().SetPosition(grave);
+  const Units before = Mine().characters;
+  Wipe(wave, Mine(), false);
+
+  std::set<Character*> risen;
+  for (int frame = 0; frame < 5; ++frame) {
+    for (const Ref<Character>& member : Mine().characters) {
+      if (before.Contains(member) || !risen.insert(member.Get()).second) continue;
+      EXPECT_LT(Distance(member->Position(), grave), 1) << "frame " << frame;
+    }
+    Do("frames 1");
+  }
+  EXPECT_EQ(risen.size(), 2U + 3U);
+
+  Do("wait 1.5");
+  EXPECT_FALSE(hero->IsActive());
+  for (int follower = 0; follower < 3; ++follower) Manager().CreateCharacter(Mine().Position(), Mine());
+  EXPECT_THAT(Mine().characters, testing::Not(Contains(hero)));
+  EXPECT_EQ(hero->GetNode().Parent(), GameView::Instance->characterParent);
+}
+
 TEST_F(DefenceTest, EverySecondVictimGetsUpOnTheKillersSideAndNowhereElse) {
   Do("cell DefenceTeam A11 HeroNum 1");
   Do("cell DefenceTeam A11 SoldierNum 4");

@@ -147,17 +147,41 @@ TEST_F(TasksTest, GrowthTasksCountAheadOfTheirDayAndPayOneMilestoneAPress) {
   EXPECT_THAT(Texts(), Contains("15/15"));
 }
 
-TEST_F(TasksTest, GrowthMilestonesStandApartAndTheBarReachesEachWithItsPoints) {
+// Crowded or not, each prize stands where its points fall on the bar, clear of its neighbours and still readable,
+// and the bar fills by the score alone.
+TEST_F(TasksTest, MilestonesStandWhereTheirPointsFallAndTheBarFillsByTheScore) {
+  SetMergeAge(60);
   Newbie().AddTotalScore(150);
-  Open("NewbieActivityWindow");
-  const Node& window = UIManager::GetUI("NewbieActivityWindow")->GetNode();
-  const auto stops = window.GetAllInChildren<GrowthScore>();
-  const auto prizeOf = [&](int index) { return ScreenRect(stops[index]->GetNode().Find("prize")); };
-  for (int index = 1; index < stops.Count(); ++index) EXPECT_GE(prizeOf(index).min.x - prizeOf(index - 1).max.x, 10);
-  const Node& track = window.GetAllInChildren<ScoreTrack>()[0]->GetNode();
-  const Rect bar = ScreenRect(track.Find("bar"));
-  const float reached = bar.min.x + bar.Size().x * track.Find("bar/level")->Get<Image>()->Fill();
-  EXPECT_NEAR(reached, ScreenRect(stops[1]).Center().x, 1) << "150 points reach the second stop";
+  Newbie().AddMergeActivityScore(105);
+  List<int> growth, merge;
+  for (const auto& row : DataNewbieTotalScore::Rows()) growth.push_back(row.Int(NewbieTotalScoreType::TotalScore));
+  for (const auto& row : DataActivityMerge::Rows()) {
+    if (row.Key().starts_with("B")) merge.push_back(row.Int(ActivityMergeType::TargetNum));
+  }
+  const struct {
+    std::string window;
+    int score;
+    List<int> targets;
+  } cases[] = {{"NewbieActivityWindow", 150, growth}, {"ActivityMergeWindow", 105, merge}};
+  for (const auto& [window, score, targets] : cases) {
+    Open(window);
+    const Node& root = UIManager::GetUI(window)->GetNode();
+    const Node& track = root.GetAllInChildren<ScoreTrack>()[0]->GetNode();
+    const float length = static_cast<float>(targets.back());
+    EXPECT_FLOAT_EQ(track.Find("bar/level")->Get<Image>()->Fill(), static_cast<float>(score) / length) << window;
+    const Rect bar = ScreenRect(track.Find("bar"));
+    const auto stops = root.GetAllInChildren<GrowthScore>();
+    ASSERT_EQ(stops.Count(), targets.Count()) << window;
+    for (int index = 0; index < stops.Count(); ++index) {
+      const Rect prize = ScreenRect(stops[index]->GetNode().Find("prize"));
+      EXPECT_NEAR(prize.Center().x, bar.min.x + bar.Size().x * static_cast<float>(targets[index]) / length, 1)
+          << window << " " << targets[index];
+      EXPECT_GE(prize.Size().x, 48) << window << " " << targets[index];
+      if (index == 0) continue;
+      EXPECT_GE(prize.min.x - ScreenRect(stops[index - 1]->GetNode().Find("prize")).max.x, 6)
+          << window << " " << targets[index];
+    }
+  }
 }
 
 TEST_F(TasksTest, ADamagedLoginCountIsReadAsNoneOrACentury) {

@@ -7,6 +7,7 @@
 #include "game/battle/teams/TeamTriggers.h"
 #include "game/battle/units/DamageUI.h"
 #include "game/battle/units/SoldierData.h"
+#include "game/player/UserData.h"
 #include "game/services/debug/DebugWindow.h"
 #include "game/tables/DataManage.h"
 
@@ -493,10 +494,12 @@ class DecisionTest : public TeamTest {
   }
 };
 
-TEST_F(DecisionTest, AmongWeakerTeamsOnlyTheAttackIsDrawnFor) {
+// Among weaker teams the draw to hold its ground is made all the same, and every hold is lost here, but no team runs.
+TEST_F(DecisionTest, AmongWeakerTeamsTheDrawToHoldIsMadeButOnlyTheAttackIsDecidedBy) {
   Reinforce(Team(2), 3);
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
     Random::Seed(seed);
+    Random::Int(0, 1000);
     const bool attacks = Random::Int(0, 1000) < 500;
     Decide(EnemyState::Patrol, 0.1F, seed);
     EXPECT_EQ(Team(2).teamState == EnemyState::Attack, attacks) << seed;
@@ -545,20 +548,29 @@ TEST_F(TeamTest, OnFootTheFollowersFormASquareBehindTheirHero) {
   EXPECT_EQ(cells.size(), 9U);
 }
 
-TEST_F(TeamTest, ACapturedHeroKeepsItsLevelAndCanBeKilled) {
+/// The level that the player's records hold for a hero, and the level at which that hero serves the player.
+class CapturedHeroTest : public MatchTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(CapturedHeroTest, GetsUpAtThePlayersLevelForItAndCanBeKilled) {
+  const auto [stored, level] = GetParam();
   EnterQuietly("melee");
   const Ref<Character> captive = Team(2).characters.front();
   captive->level = 7;
+  UserData::SetSoldierLevel(captive->profession, stored);
   Player().killCharacterNum = 1;
   Wipe(Team(2), Player());
   Do("wait 1");
   ASSERT_TRUE(Player().characters.Contains(captive));
-  EXPECT_EQ(captive->level, 7);
+  EXPECT_EQ(captive->level, level);
+  EXPECT_GT(captive->life, 0);
 
   Do("set Guid isGuidByLevelScen bool true");
   Wipe(Player(), nullptr);
   EXPECT_TRUE(GameView::Instance->isLose);
 }
+
+// A hero that the player has never raised, whose level reads as nought, gets up at the first level of the tables.
+INSTANTIATE_TEST_SUITE_P(RaisedOrNot, CapturedHeroTest, testing::Values(std::pair{9, 9}, std::pair{0, 1}));
 
 }  // namespace
 }  // namespace game

@@ -197,21 +197,11 @@ TEST_F(Account, TheFirstNameCannotBeSkippedAndMustPassTheFilter) {
   Do("set Guid isRename bool false");
   Do("tap Main.OnClickName");
   ErrorOf("tap PlayerNameWindow.OnClickClose");
-  const struct {
-    const char* name;
-    const char* tip;
-  } refusals[] = {{"  ", "请输入正确的名字"},
-                  {"\u3000", "请输入正确的名字"},
-                  {"我是 官 方", "这个昵称不能使用"},
-                  {"FuCk", "这个昵称不能使用"},
-                  {"a.com", "名字里不能有网址"},
-                  {"ABCD", "名字里不能连用4个以上的大写字母"},
-                  {"好！！！！", "名字里不能连用4个以上的标点"},
-                  {"赵\U0001F600云", "名字里有显示不出来的字"}};
-  for (const auto& [name, tip] : refusals) {
+  // Whatever the filter finds, the player is only asked for a proper name.
+  for (const char* name : {"  ", "\u3000", "我是 官 方", "FuCk", "a.com", "ABCD", "好！！！！"}) {
     Fill("PlayerNameWindow", 0, name);
     Do("tap PlayerNameWindow.OnClikRename");
-    EXPECT_TRUE(Shows(tip)) << name;
+    EXPECT_TRUE(Shows("请输入正确的名字")) << name;
     EXPECT_EQ(UserData::GetUserName(), "常胜将军") << name;
     Do("wait 3");
   }

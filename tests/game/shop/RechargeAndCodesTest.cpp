@@ -16,8 +16,10 @@ TEST_F(GiftCodeTest, ACodePaysOnceOnAnyWayOut) {
     Tap("CDKeyWindow.OnClickBtn");
   };
   UserData::SetDiamond(0);
-  redeem("VIP66");
-  EXPECT_TRUE(Shows("兑换码无效"));
+  for (const char* wrongLength : {"VIP66", "VIP6666"}) {
+    redeem(wrongLength);
+    EXPECT_TRUE(Shows("兑换码无效")) << wrongLength;
+  }
   redeem("VIP666");
   Tap("CDKeyRewardWindow.OnClickOkBtn");
   redeem("VIP888");
@@ -25,10 +27,16 @@ TEST_F(GiftCodeTest, ACodePaysOnceOnAnyWayOut) {
   EXPECT_EQ(UserData::GetDiamond(), 666 + 88);
 }
 
-TEST_F(GiftCodeTest, TheFieldHoldsNoMoreThanACode) {
+// A code typed one character too long is not cut down to one that the server might take.
+TEST_F(GiftCodeTest, TheFieldKeepsAllThatIsTypedAndSendsOnlyACodesLength) {
   Open("CDKeyWindow");
-  Do("type " + std::string(1000, '7'));
-  EXPECT_EQ(UIManager::GetUI("CDKeyWindow")->GetNode().GetInChildren<InputField>()->GetText(), "777777");
+  Do("requests");
+  Do("type VIP6666");
+  EXPECT_EQ(UIManager::GetUI("CDKeyWindow")->GetNode().GetInChildren<InputField>()->GetText(), "VIP6666");
+  Tap("CDKeyWindow.OnClickBtn");
+  EXPECT_TRUE(Shows("兑换码无效"));
+  EXPECT_TRUE(IsOpen("CDKeyWindow"));
+  EXPECT_THAT(Do("requests").Dump(), testing::Not(testing::HasSubstr("exchange_code")));
 }
 
 TEST_F(GiftCodeTest, ABadEntryDoesNotCostTheGoodOnes) {

@@ -27,38 +27,28 @@ void GrowthScore::InitItem(const Milestone& milestone) {
 
 namespace {
 
-/// Room between the prizes of two stops, in layout units.
-constexpr float kPrizeGap = 24;
+/// Room kept between two neighbouring prizes, in layout units.
+constexpr float kPrizeGap = 12;
+/// Crowded prizes are drawn no smaller than this share of their size.
+constexpr float kLeastPrizeScale = 0.6F;
 
-/// Each stop's place along the bar, from 0 to 1: where its points lie, moved apart where the prizes would touch.
-List<float> PlacesOf(const List<Milestone>& milestones, float least) {
-  const float length = static_cast<float>(milestones.back().target);
+/// Where each stop lies along the bar, from 0 to 1: as far along as its points are of the last stop's.
+List<float> PlacesOf(const List<Milestone>& milestones) {
+  const int length = milestones.back().target;
   List<float> places;
   for (const Milestone& milestone : milestones) {
-    const float place = Clamp01(static_cast<float>(milestone.target) / length);
-    places.push_back(places.empty() ? place : std::max(place, places.back() + least));
-  }
-  places.back() = std::min(places.back(), 1.0F);
-  for (int index = places.Count() - 2; index >= 0; --index) {
-    places[index] = std::min(places[index], places[index + 1] - least);
+    places.push_back(length > 0 ? Clamp01(static_cast<float>(milestone.target) / static_cast<float>(length)) : 1);
   }
   return places;
 }
 
-/// How much of the bar to fill, so that it reaches each stop as its points are reached.
-float FillOf(const TrackState& state, const List<float>& places) {
-  float fromPlace = 0;
-  int fromTarget = 0;
-  for (int index = 0; index < places.Count(); ++index) {
-    const int target = state.milestones[index].target;
-    if (state.score < target) {
-      const float along = static_cast<float>(state.score - fromTarget) / static_cast<float>(target - fromTarget);
-      return fromPlace + (places[index] - fromPlace) * Clamp01(along);
-    }
-    fromPlace = places[index];
-    fromTarget = target;
+/// One size for every prize of the track, just small enough that no two neighbours touch.
+float PrizeScaleOf(const List<float>& places, float barWidth, float prizeWidth) {
+  float scale = 1;
+  for (int index = 1; index < places.Count(); ++index) {
+    scale = std::min(scale, ((places[index] - places[index - 1]) * barWidth - kPrizeGap) / prizeWidth);
   }
-  return 1;
+  return std::max(scale, kLeastPrizeScale);
 }
 
 }  // namespace
@@ -68,14 +58,15 @@ void ScoreTrack::Bind(Binder& bind) { BIND_FIELDS(proTxt, slider, btn1, btn2, gr
 void ScoreTrack::Show(const TrackState& state) {
   ShowProgress(slider, proTxt, state.score, state.milestones.back().target);
   const Node& first = growthScores[0]->GetNode();
-  const List<float> places = PlacesOf(state.milestones, (first.Size().x + kPrizeGap) / first.Parent()->Size().x);
-  slider->SetFill(FillOf(state, places));
+  const List<float> places = PlacesOf(state.milestones);
+  const float prizeScale = PrizeScaleOf(places, first.Parent()->Size().x, first.Find("prize")->Size().x);
   for (int index = 0; index < state.milestones.Count(); ++index) {
     const Milestone& milestone = state.milestones[index];
     GrowthScore& cell = *growthScores[index];
     cell.InitItem(milestone);
     cell.SetIsGet(state.IsClaimed(milestone));
     cell.GetNode().SetAnchors({places[index], 0.5F}, {places[index], 0.5F});
+    cell.GetNode().Find("prize")->SetLocalScale(prizeScale);
   }
   ShowOnly({btn1, btn2}, state.NextClaimable() ? 1 : 0);
 }

@@ -86,9 +86,11 @@ void AIManager::DecideApproach() {
   ChangeState(attacks ? EnemyState::Attack : EnemyState::Flee);
 }
 
+// The draw is made even with no stronger team near, where it cannot send the team away.
 bool AIManager::HoldsGround() const {
   const bool areMostWeaker = AIMinTeamManger.Count() > AIMaxTeamManger.Count();
-  return AIMaxTeamManger.empty() || Roll(isAttack[areMostWeaker ? 0 : 1]);
+  const bool holds = Roll(isAttack[areMostWeaker ? 0 : 1]);
+  return holds || AIMaxTeamManger.empty();
 }
 
 float AIManager::AttackChance(TeamManager& prey) {

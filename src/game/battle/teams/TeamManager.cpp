@@ -198,8 +198,8 @@ int TeamManager::GetSoldierLevel(CharacterProfession profession) const {
 
 bool TeamManager::IsInPlay() const { return GameData::Instance().allTeam.Contains(this); }
 
-int TeamManager::ServingLevel(const Character& character) const {
-  return IsHero(character.profession) ? character.level : GetSoldierLevel(character.profession);
+bool TeamManager::HasSoldierLevel(CharacterProfession profession) const {
+  return IsPlayer() || soldierLevel.HasIndex(ValueOf(profession));
 }
 
 void TeamManager::ForgetDestroyedMembers() {

@@ -69,10 +69,9 @@ class TeamManager : public Component {
   /// The loss of a member, to the members of `killer` or to nobody.
   virtual void RemoveCharacter(Ref<Character> character, Ref<TeamManager> killer);
   void RemoveCharacter(const Ref<Character>& character) { std::erase(characters, character); }
-  /// Followers only.
+  /// The level at which a unit of that kind serves here. A computer team keeps levels for followers only.
   int GetSoldierLevel(CharacterProfession profession) const;
-  /// The level at which a recruited or turned unit serves here; a hero keeps its own.
-  int ServingLevel(const Character& character) const;
+  bool HasSoldierLevel(CharacterProfession profession) const;
   float GetFightingCapacity();
   std::string GetTeamName() const;
   /// The payout for a placing from 0 (first) to 11.

@@ -32,7 +32,7 @@ void RecruitCharacterTrigger::OnTriggerStay(Collider& other) {
   const Ref<Character> unit = other.GetNode().Get<Character>();
   const bool isOnRight = glm::dot(GetNode().Right(), unit->Position() - GetNode().Position()) >= 0;
   unit->teamManager = teamManager;
-  unit->InitCharacter(teamManager->ServingLevel(*unit), unit->profession, false);
+  unit->InitCharacter(teamManager->GetSoldierLevel(unit->profession), unit->profession, false);
   if (teamManager->IsOnFoot()) return teamManager->AddCharacter(unit, true, false);
   teamManager->AddCharacter(unit, isOnRight ? SeatDirection::Right : SeatDirection::Left);
   unit->PlayRecruit();

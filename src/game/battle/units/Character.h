@@ -190,7 +190,7 @@ class Character : public Component {
   /// Takes the damage for standing outside the arena.
   virtual void OutHit();
   virtual void FindAttackTarget();
-  /// Whether it may get up again on the side of the team that has killed it.
+  /// Whether it may get up again on the side of the team that has killed it: only if that team has a level for it.
   bool CanJoin(const TeamManager& killers) const;
 
  private:

@@ -190,7 +190,7 @@ void Character::LoseLife(float amount, const Ref<TeamManager>& attackTeam) {
 }
 
 /// Computer teams have levels for followers only.
-bool Character::CanJoin(const TeamManager& killers) const { return !IsHero(profession) || killers.IsPlayer(); }
+bool Character::CanJoin(const TeamManager& killers) const { return killers.HasSoldierLevel(profession); }
 
 void Character::Die(const Ref<TeamManager>& attackTeam) {
   isDeath = true;
@@ -224,7 +224,7 @@ void Character::Vanish() {
 void Character::ChangeSides() {
   const Color before = TeamColour();
   teamManager = teamResurrection;
-  InitCharacter(teamManager->ServingLevel(*this), profession, false);
+  InitCharacter(teamManager->GetSoldierLevel(profession), profession, false);
   teamManager->AddCharacter(this, SeatDirection::Left);
   PlayTurnSides(before);
 }

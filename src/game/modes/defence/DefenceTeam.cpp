@@ -19,7 +19,7 @@ constexpr float kYardReach = 26;
 constexpr float kArrivalDistance = 2;
 constexpr float kWheelRate = 5;
 const Vec2 kPlayersFlagShift{0, -290};
-constexpr float kRecycleDelay = 0.01F, kCorpseSeconds = 1.3F;
+constexpr float kRecycleDelay = 0.01F;
 
 /// Captives join while the team has fewer followers than this.
 constexpr int kFullStrength = 21;
@@ -165,10 +165,10 @@ void DefenceTeam::RemoveCharacter(Ref<Character> character, Ref<TeamManager> kil
   if (isPlayersKill) GameView::PlayHaptic(Haptic::Light);
 }
 
+// A wave's heroes, generals and chest monsters lie where they fell until their bodies fade.
 void DefenceTeam::LayToRest(const Ref<Character>& fallen) {
-  if (IsPlayer() || IsHero(fallen->profession))
-    return Pools::Return(fallen->GetNode(), IsPlayer() ? kRecycleDelay : kCorpseSeconds);
-  deathCharacters.push_back(fallen);
+  if (IsPlayer()) return Pools::Return(fallen->GetNode(), kRecycleDelay);
+  if (!IsHero(fallen->profession)) deathCharacters.push_back(fallen);
 }
 
 void DefenceTeam::FallTo(const Ref<TeamManager>& killer) {
@@ -185,13 +185,13 @@ void DefenceTeam::FallTo(const Ref<TeamManager>& killer) {
     if (heroCharacter) Surrender(*manager.MyTeam);
     GameView::PlayHaptic(Haptic::Medium);
   }
-  for (const Ref<Character>& dead : deathCharacters) Pools::Return(dead->GetNode(), kCorpseSeconds);
+  for (const Ref<Character>& dead : deathCharacters) Pools::Return(dead->GetNode());
   manager.GameWin();
   TeamDestroy();
 }
 
 void DefenceTeam::Surrender(DefenceTeam& conqueror) {
-  Captives captives{.followers = std::exchange(deathCharacters, {}), .levelByKind = {}, .place = Position()};
+  Captives captives{.followers = std::exchange(deathCharacters, {}), .levelByKind = {}, .hero = heroCharacter};
   for (const CharacterProfession kind : AllFollowers()) captives.levelByKind.push_back(GetSoldierLevel(kind));
   conqueror.StartRoutine(conqueror.ResurrectionSolider(std::move(captives)));
 }
@@ -204,7 +204,7 @@ Routine DefenceTeam::ResurrectionSolider(Captives captives) {
       continue;
     }
     captive->teamManager = this;
-    captive->GetNode().SetPosition(captives.place);
+    captive->GetNode().SetPosition(captives.hero->Position());
     captive->SetActive(true);
     captive->InitCharacter(captives.levelByKind[ValueOf(captive->profession)], captive->profession, false);
     AddCharacter(captive, true, true);
@@ -219,7 +219,7 @@ void DefenceTeam::RaiseVolunteers(const Captives& captives) {
   constexpr auto kKind = CharacterProfession::ZuiHan;
   const int count = std::max(kVolunteersEach * (1 + CountViceGenerals()), kLeastFollowers - CountFollowers());
   for (int raised = 0; raised < count; ++raised) {
-    AddCharacter(MakeUnit(*this, kKind, captives.levelByKind[ValueOf(kKind)], captives.place), true, true);
+    AddCharacter(MakeUnit(*this, kKind, captives.levelByKind[ValueOf(kKind)], captives.hero->Position()), true, true);
     if (CountFollowers() >= kFullStrength) return;
   }
 }

@@ -26,11 +26,11 @@ class DefenceTeam final : public TeamManager {
   int CountViceGenerals() const;
 
  private:
-  /// What a wave leaves to its conquerors; it outlasts the wave's team.
+  /// What a wave leaves to its conquerors; it outlasts the wave's team. They rise where its hero is.
   struct Captives {
     Units followers;
     List<int> levelByKind;
-    Vec3 place;
+    Ref<Character> hero;
   };
 
   void InitMachine() override;

@@ -102,6 +102,7 @@ void BattleScene::OnFrame() {
   Glide(cameraMovement->distance, kCameraDistance);
   Glide(cameraMovement->positionx, kCameraX);
   Glide(cameraMovement->height, kCameraHeight);
+  if (isEnding) CallOutResult();
 }
 
 void BattleScene::PlaceMyRow() {
@@ -137,7 +138,8 @@ Routine BattleScene::PlayBattle() {
     co_await Seconds(kStepSeconds);
   }
   StepUnits();
-  (myTeamHero.empty() ? loseObj : winObj)->SetActive(true);
+  isEnding = true;
+  CallOutResult();
   co_await Seconds(kEndingSeconds);
   Settle();
 }
@@ -145,6 +147,13 @@ Routine BattleScene::PlayBattle() {
 void BattleScene::StepUnits() {
   for (const Ref<BattleObj>& unit : myTeamHero.Snapshot()) unit->UpState();
   for (const Ref<BattleObj>& unit : battleTeamHero.Snapshot()) unit->UpState();
+}
+
+// The duel is settled only a second after the last blow, and a shot still in flight may yet fell the player's last
+// hero: the call follows whoever stands.
+void BattleScene::CallOutResult() {
+  winObj->SetActive(!myTeamHero.empty());
+  loseObj->SetActive(myTeamHero.empty());
 }
 
 // When both sides fall together, the player has lost.

@@ -32,6 +32,8 @@ class BattleScene final : public Component {
   void InitFc();
   Routine PlayBattle();
   void StepUnits();
+  /// "胜利" while the player's side stands, "惜败" once it has fallen.
+  void CallOutResult();
   void Settle();
   void SetPaused(bool isPaused);
 
@@ -46,6 +48,8 @@ class BattleScene final : public Component {
   BattleTeam battleTeam;
   List<int> myHero;
   float myFightinf = 0, enemyfighting = 0;
+  /// The fight is over and the result waits its second.
+  bool isEnding = false;
 };
 
 }  // namespace game

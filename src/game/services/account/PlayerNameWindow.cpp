@@ -1,9 +1,7 @@
-#include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
 #include "game/lobby/LevelScene.h"
 #include "game/player/UserData.h"
 #include "game/services/account/BadWordFilter.h"
-#include "game/shell/LanguageManager.h"
 #include "game/shell/windows/UIManager.h"
 #include "game/tables/DataManage.h"
 
@@ -11,28 +9,6 @@ namespace game {
 namespace {
 
 const Saved<bool> kHasChosenName{"Guid", "isRename"};
-const std::string kEnterAName = "请输入正确的名字";
-
-std::string Why(Objection objection) {
-  const std::size_t longestRun = BadWordFilter::kLongestRun + 1;
-  switch (objection) {
-    case Objection::Word: return LanguageManager::GetTxt(LanguageKey::LS_CorrectName);
-    case Objection::Address: return "名字里不能有网址";
-    case Objection::Capitals: return Format("名字里不能连用{0}个以上的大写字母", longestRun);
-    case Objection::Punctuation: return Format("名字里不能连用{0}个以上的标点", longestRun);
-  }
-  return kEnterAName;
-}
-
-/// Why the name can't be taken, or nothing. A name kept from an older game may hold what the field now refuses.
-std::optional<std::string> RefusalOf(const std::string& name) {
-  if (name.empty()) return kEnterAName;
-  if (!std::ranges::all_of(DecodeUtf8(name), Font::Inks)) return "名字里有显示不出来的字";
-  const auto findings = BadWordFilter::Search(name, BadWordFilter::Sources());
-  for (const auto& finding : findings) Logger::Info(" ====== " + finding.part);
-  if (!findings.empty()) return Why(findings.front().objection);
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -66,7 +42,9 @@ void PlayerNameWindow::OnOpen() {
 void PlayerNameWindow::OnClikRename() {
   // A Chinese keyboard types the wide space.
   const std::string name = Replace(Trim(Replace(renamText->GetText(), "\u3000", " ")), " ", "");
-  if (const auto refusal = RefusalOf(name)) return UIManager::OpenTip(*refusal);
+  const auto findings = BadWordFilter::Search(name, BadWordFilter::Sources());
+  for (const std::string& finding : findings) Logger::Info(" ====== " + finding);
+  if (name.empty() || !findings.empty()) return UIManager::OpenTip("请输入正确的名字");
 
   Logger::Info("==================  name === " + name);
   UserData::SetUserName(name);
