@@ -80,6 +80,7 @@ void GameEntry::OnFirstRun() {
     SaveFailedWindow::Watch();
   });
   ApplicationManager::s_OnApplicationLateUpdate.Add(&RecordManager::SettleSwitch);
+  ApplicationManager::s_OnApplicationQuit.Add(&SaveFailedWindow::StopWatching);
   ApplicationManager::s_OnApplicationLateUpdate.Add([] { ServerData::Instance().LateUpdate(); });
   if (IsAndroid()) GetDevice().keepScreenAwake(true);
   ApplicationManager::Init();
