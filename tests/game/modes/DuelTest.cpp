@@ -160,7 +160,7 @@ class DuelOnAPhoneTest : public DuelTest {
 };
 
 // Until few are left, the view is no wider than the fight. The rig keeps the side view's angles and its target: only
-// its side position, distance and zoom follow the fight.
+// its side position, distance and zoom follow the fight, and never so far that the scene's glide would pull them back.
 TEST_F(DuelOnAPhoneTest, TheFightFillsTheScreenBetweenTheNamePlates) {
   // The plates take the top and bottom seventh of the screen.
   constexpr float kSide = 0.02F, kPlate = 0.14F, kLeastFill = 0.6F;
@@ -175,6 +175,10 @@ TEST_F(DuelOnAPhoneTest, TheFightFillsTheScreenBetweenTheNamePlates) {
     ASSERT_THAT(rig.Euler().x, AllOf(Ge(37), Lt(38))) << view;
     ASSERT_NEAR(rig.Euler().y, 0, 0.01) << view;
     ASSERT_EQ(CameraMovement::instance->camTarget->Position(), target) << view;
+    // Above these the scene's glide pulls the rig back, against the framing.
+    ASSERT_LE(CameraMovement::instance->distance, 14) << view;
+    ASSERT_LE(CameraMovement::instance->positionx, 18) << view;
+    ASSERT_LE(CameraMovement::instance->height, 18) << view;
     Vec2 least(1), most(0);
     for (const bool isOwn : {true, false}) {
       for (const engine::Ref<BattleObj>& unit : BattleScene::Instance->Side(isOwn)) {
