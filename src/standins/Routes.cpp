@@ -1,5 +1,7 @@
 #include "standins/Routes.h"
 
+#include <chrono>
+
 #include "game/shell/Params.h"
 #include "standins/Content.h"
 
@@ -62,10 +64,16 @@ Json SavedRecord(Store& store, const Json& request) {
 }
 
 // Orders: whether each has been paid, by its number. A number also tells when it was given, so that a server which has
-// lost its book never gives one twice.
+// lost its book never gives one twice. That is the server's own time: the phone's may go back, and the driver's starts
+// at the same moment in every run.
+
+std::int64_t ServerMilliseconds() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
 
 std::string NewOrder(Store& store) {
-  const std::string number = Str("T", DateTime::UtcNow().UnixMilliseconds(), "-", store.Get("orders").Count() + 1);
+  const std::string number = Str("T", ServerMilliseconds(), "-", store.Get("orders").Count() + 1);
   store.Put("orders", number, false);
   return number;
 }

@@ -76,6 +76,21 @@ TEST_F(FirstSteps, TwoMatchesAndARestartKeepGoldLifeAndLevel) {
   EXPECT_EQ(UserData::GetScore(), starsAfter);
 }
 
+// The first matches' follower kinds are named under the map, where neither the loot strip nor the guide's arrow, as it
+// bobs over the match button, hides them.
+TEST_F(FirstSteps, TheFollowerKindsTipStaysClearOfTheLootAndTheGuidesArrow) {
+  AwaitLobby();
+  const Ref<Node> tip = Node::FindAnywhere("soldierTip"), loot = Node::FindAnywhere("ZhanHun");
+  const Ref<Node> arrow = LevelSceneGuid::Instance->GetNode().Find("guideCover")->Find("guideArrow/tip");
+  ASSERT_TRUE(tip->IsActiveInHierarchy());
+  ASSERT_TRUE(arrow->IsActiveInHierarchy());
+  EXPECT_FALSE(ScreenRect(tip).Overlaps(ScreenRect(loot)));
+  for (int step = 0; step < 8; ++step) {
+    EXPECT_FALSE(ScreenRect(tip).Overlaps(ScreenRect(arrow))) << "step " << step;
+    Do("wait 0.1");
+  }
+}
+
 TEST_F(FirstSteps, ARefusedMatchKeepsTheMaskButAHiddenButtonDropsIt) {
   AwaitLobby();
   UserData::SetCurLife(0);

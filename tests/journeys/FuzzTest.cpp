@@ -12,6 +12,7 @@
 #include "game/player/UserData.h"
 #include "game/player/records/EncryptTools.h"
 #include "game/player/records/RecordFile.h"
+#include "game/player/records/SharedRecords.h"
 #include "game/services/ServicesTest.h"
 #include "game/services/host/AndroidManager.h"
 #include "game/services/server/CloudSave.h"
@@ -115,6 +116,8 @@ class NoisyLine final : public HttpClient {
 List<std::string> RecordFilesIn(const std::string& folder) {
   List<std::string> paths;
   for (const char* kind : {"/Access", "/Temp"}) {
+    // A switch that a kill cut short may have deleted it.
+    if (!std::filesystem::exists(folder + kind)) continue;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder + kind)) {
       if (entry.is_regular_file() && entry.path().extension() != ".new") paths.push_back(entry.path().string());
     }
@@ -134,6 +137,22 @@ bool IsReadable(const std::string& bytes) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+/// A whole number in a player's cloud save, as the server keeps it.
+std::optional<int> InCloud(const std::string& player, const std::string& record, const std::string& key) {
+  const Json save = standins::Sandbox::Get().server->store.Get("save/" + player);
+  if (!save.Has(record)) return std::nullopt;
+  for (const auto& [entry, value] : save[record].Members()) {
+    if (entry.ends_with("#" + key)) return ToInt(TryParseDouble(value.Text()).value_or(-1));
+  }
+  return std::nullopt;
+}
+
+/// Nothing when the save has no such record; 0 when the record has no coins.
+std::optional<int> CoinsInCloud(const std::string& player) {
+  const bool hasRecord = standins::Sandbox::Get().server->store.Get("save/" + player).Has("UserData");
+  return hasRecord ? std::optional(InCloud(player, "UserData", "Coin").value_or(0)) : std::nullopt;
 }
 
 class FuzzTest : public ServicesTest {
@@ -200,16 +219,6 @@ class FuzzTest : public ServicesTest {
     Server().RequestAliPayOrder("BuyGem1", "6");
     Server().LoginCheck();
     Do("wait 3");
-  }
-
-  /// The coins in a player's cloud save, as the server keeps it.
-  static std::optional<int> CoinsInCloud(const std::string& player) {
-    const Json save = standins::Sandbox::Get().server->store.Get("save/" + player);
-    if (!save.Has("UserData")) return std::nullopt;
-    for (const auto& [entry, value] : save["UserData"].Members()) {
-      if (entry.ends_with("#Coin")) return ToInt(TryParseDouble(value.Text()).value_or(-1));
-    }
-    return 0;
   }
 
   /// A guest or an account asks to become another account; what comes back decides whether the device's records give
@@ -317,14 +326,20 @@ TEST_F(FuzzTest, StrangeRepliesBreakNothingNowOrAtTheNextStart) {
   }
 }
 
-/// The real disk, on which the process dies at a given step of a save: inside a file, or between two of them.
+/// The real disk, on which the process dies at a given step of a save: inside a file, between two of them, or at a
+/// removal of files.
 class DyingDisk final : public FileSystem {
  public:
-  explicit DyingDisk(int steps) : stepsLeft(steps) {}
+  DyingDisk(int steps, int removals) : stepsLeft(steps), removalsLeft(removals) {}
 
   void Rename(const std::string& from, const std::string& to) override {
     Step();
     FileSystem::Rename(from, to);
+  }
+  void Remove(const std::string& path) override {
+    Step();
+    if (--removalsLeft == 0) raise(SIGKILL);
+    FileSystem::Remove(path);
   }
 
  private:
@@ -345,18 +360,82 @@ class DyingDisk final : public FileSystem {
   }
 
   int stepsLeft;
+  int removalsLeft;
 };
 
-/// Says on the pipe when it has begun. A step of 0 leaves the moment of death to the caller.
-[[noreturn]] void SaveForEver(const std::string& folder, int pipe, int dyingStep) {
-  drive::Driver driver({.dataFolder = folder});
+/// What one killed game does. Without a chosen step or removal, the moment of death is left to the caller.
+struct Life {
+  int dyingStep = 0;
+  int dyingRemoval = 0;
+  /// The account that it asks to become, if any, with the coins that it has before.
+  std::string switchTo;
+  int coins = 0;
+};
+
+constexpr std::array kSavingRecords{"UserData", "Hero", "Shop"};
+
+/// Where a boot has left the player: whose the device is, and what the account owns.
+Json Standing() {
+  Json saves = Json::Array();
+  for (const char* record : kSavingRecords) saves.Add(RecordManager::GetIntRecord(record, "saves", 0));
+  return Json::Object({{"id", ServerData::Instance().GetUserId()},
+                       {"coins", ToInt(UserData::GetCoin())},
+                       {"stars", saved::GameStar().Get()},
+                       {"saves", saves}});
+}
+
+/// A guest binds an account without stars, and takes its progress there; any other switch takes the account's save.
+Json SwitchedTo(const std::string& account, const Json& now) {
+  const auto stars = InCloud(account, "GameData", "GameStar");
+  if (!AndroidManager::IsWeChatAccount() && !stars) return Json(now).Set("id", account);
+  Json saves = Json::Array();
+  for (const char* record : kSavingRecords) saves.Add(InCloud(account, record, "saves").value_or(0));
+  return Json::Object(
+      {{"id", account}, {"coins", CoinsInCloud(account).value_or(0)}, {"stars", stars.value_or(0)}, {"saves", saves}});
+}
+
+/// Whether the boot found that account as it was, with no fewer saves.
+bool IsStill(const Json& booted, const Json& before) {
+  for (const char* part : {"id", "coins", "stars"}) {
+    if (booted[part] != before[part]) return false;
+  }
+  for (int index = 0; index < booted["saves"].Count(); ++index) {
+    if (booted["saves"][index].AsInt() < before["saves"][index].AsInt()) return false;
+  }
+  return true;
+}
+
+/// Says on the pipe where its boot left the player and, before a switch, the two ways that it may end.
+[[noreturn]] void SaveForEver(const std::string& folder, int pipe, const Life& life) {
+  drive::Driver driver({.sandbox = !life.switchTo.empty(), .dataFolder = folder});
   driver.Do("until scene LevelScene 30");
-  if (dyingStep > 0) GetDevice().files = std::make_shared<DyingDisk>(dyingStep);
-  if (write(pipe, "!", 1) != 1) _exit(1);
+  const Json booted = Standing();
+  Json ends = Json::Array();
+  if (!life.switchTo.empty()) {
+    UserData::SetCoin(life.coins);
+    driver.Do("frames 2");
+    ends = Json::Array({Standing(), SwitchedTo(life.switchTo, Standing())});
+  }
+  if (life.dyingStep > 0 || life.dyingRemoval > 0)
+    GetDevice().files = std::make_shared<DyingDisk>(life.dyingStep, life.dyingRemoval);
+  const std::string report = Json::Object({{"booted", booted}, {"ends", ends}}).Dump() + "\n";
+  if (write(pipe, report.data(), report.size()) != static_cast<ssize_t>(report.size())) _exit(1);
+  if (!life.switchTo.empty()) {
+    driver.Do("show SettingWindow");
+    driver.Do("callback OnWeiLoginSuccess " + life.switchTo);
+  }
   for (const pid_t parent = getppid(); getppid() == parent; driver.RunFrames()) {
-    for (const char* record : {"UserData", "Hero", "Shop"}) Saved<int>{record, "saves"}.Add(1);
+    // What is saved during a switch would be the left account's, which the switch has already sent.
+    if (!life.switchTo.empty() && ServerData::Instance().GetUserId() != life.switchTo) continue;
+    for (const char* record : kSavingRecords) Saved<int>{record, "saves"}.Add(1);
   }
   _exit(1);
+}
+
+Json ReadReport(int pipe) {
+  std::string line;
+  for (char letter = 0; read(pipe, &letter, 1) == 1 && letter != '\n';) line += letter;
+  return Json::TryParse(line).value_or(Json());
 }
 
 int SavesIn(const std::string& path) {
@@ -370,30 +449,72 @@ int SavesIn(const std::string& path) {
 /// How long a game that is to die at a chosen step of a save may take to reach it.
 constexpr int kLongestDyingMs = 30'000;
 
+/// The game that the test kills: one that saves, or one that switches accounts every third time.
+Life LifeOf(int round, RandomStream& random, const Json& standing) {
+  // Three records and their copies make 24 steps a frame.
+  if (round % 3 != 2) return {.dyingStep = round % 2 == 0 ? 0 : random.Int(1, 73)};
+  // A file's name shows only as much of the user id as the record's name is long, so the ids differ from the start.
+  Life life{.switchTo = standing["id"] == Json("a-killed") ? "b-killed" : "a-killed", .coins = 1000 + round};
+  // In turn: a removal of files, any step of a switch, or a moment.
+  if (const int kind = round / 3 % 3; kind == 0) {
+    life.dyingRemoval = random.Int(1, 4);
+  } else if (kind == 1) {
+    life.dyingStep = random.Int(1, 400);
+  }
+  return life;
+}
+
+/// Forks a game, hears where it booted, and kills it. Says whether it died at its chosen step.
+bool KillOne(const std::string& folder, const Life& life, RandomStream& random, Json& report) {
+  std::array<int, 2> ends{};
+  EXPECT_EQ(pipe(ends.data()), 0);
+  const pid_t child = fork();
+  EXPECT_GE(child, 0);
+  if (child == 0) SaveForEver(folder, ends[1], life);
+  close(ends[1]);
+  report = ReadReport(ends[0]);
+  close(ends[0]);
+  const auto wait = static_cast<useconds_t>(random.Int(0, 50'000));
+  const bool isChosen = life.dyingStep > 0 || life.dyingRemoval > 0;
+  // A game that dies at a chosen step is left to reach it, however slow the machine; the others die at a moment.
+  if (!isChosen) usleep(life.switchTo.empty() ? wait : wait * 20);
+  int waited = 0;
+  for (; isChosen && waited < kLongestDyingMs && waitpid(child, nullptr, WNOHANG) == 0; ++waited) usleep(1'000);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return isChosen && waited < kLongestDyingMs;
+}
+
 TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
   const std::string folder = Str(testing::TempDir(), "zavrosk-killed-", getpid());
   RandomStream random(static_cast<std::uint64_t>(Knob("TEST_SEED", 1)));
   std::map<std::string, int> savesSeen;
   int copiesBehind = 0;
-  for (int round = 0; round < Knob("TEST_ROUNDS", 12); ++round) {
-    // Three records and their copies make 24 steps a frame.
-    const int dyingStep = round % 2 == 0 ? 0 : random.Int(1, 73);
-    std::array<int, 2> ends{};
-    ASSERT_EQ(pipe(ends.data()), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) SaveForEver(folder, ends[1], dyingStep);
-    close(ends[1]);
-    char begun = 0;
-    EXPECT_EQ(read(ends[0], &begun, 1), 1);
-    close(ends[0]);
-    const auto wait = static_cast<useconds_t>(random.Int(0, 50'000));
-    // A game that dies at a chosen step is left to reach it, however slow the machine; the others die at a moment.
-    if (dyingStep == 0) usleep(wait);
-    for (int waited = 0; dyingStep > 0 && waited < kLongestDyingMs && waitpid(child, nullptr, WNOHANG) == 0; ++waited)
-      usleep(1'000);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+  int cutSwitches = 0;
+  Json standing;
+  // The two ways in which the last game's switch may have ended; null when it switched nothing.
+  Json ends;
+  const int rounds = Knob("TEST_ROUNDS", 12);
+  // The last game only boots, to show where the last kill left the player.
+  for (int round = 0; round <= rounds; ++round) {
+    SCOPED_TRACE(Str("round ", round));
+    Json report;
+    const Life life = round < rounds ? LifeOf(round, random, standing) : Life{};
+    const bool diedAtItsStep = KillOne(folder, life, random, report);
+    ASSERT_TRUE(report.Has("booted")) << "the game never booted";
+    const Json& booted = report["booted"];
+    // A kill leaves the account whole: as it was, or, inside a switch, the new one as it came. Either may have saved
+    // more since.
+    const std::vector<Json> allowed = ends.IsArray() ? ends.Items() : std::vector<Json>{standing};
+    if (round > 0) {
+      EXPECT_TRUE(std::ranges::any_of(allowed, [&](const Json& end) { return IsStill(booted, end); }))
+          << booted.Dump() << " after " << (ends.IsArray() ? ends : standing).Dump();
+    }
+    standing = report["booted"];
+    ends = report["ends"].Count() > 0 ? report["ends"] : Json();
+    if (ends.IsArray()) standing = ends[0];
+    cutSwitches += !life.switchTo.empty() && diedAtItsStep ? 1 : 0;
+    if (round == rounds) break;
     for (const auto& path : RecordFilesIn(folder)) {
       const int saves = SavesIn(path);
       if (saves < 0) continue;
@@ -408,7 +529,9 @@ TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
     }
   }
   EXPECT_FALSE(savesSeen.empty()) << "no killed game ever had its saves on disk, so nothing was checked";
+  EXPECT_GT(cutSwitches, 0) << "no kill landed inside a switch";
   RecordProperty("copiesBehind", copiesBehind);
+  RecordProperty("cutSwitches", cutSwitches);
   std::filesystem::remove_all(folder);
 }
 

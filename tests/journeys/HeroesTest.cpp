@@ -1,5 +1,9 @@
+#include "engine/render/ModelData.h"
+#include "engine/render/ModelView.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "game/battle/GameData.h"
+#include "game/battle/units/SoldierData.h"
 #include "game/heroes/equipment/EquipData.h"
 #include "game/heroes/roster/AwakenWindow.h"
 #include "game/heroes/roster/General.h"
@@ -14,6 +18,7 @@
 #include "game/lobby/LevelScene.h"
 #include "game/player/NumberHelper.h"
 #include "game/player/UserData.h"
+#include "game/shell/GameEntry.h"
 #include "game/shell/windows/UIManager.h"
 #include "journeys/GameTest.h"
 
@@ -21,9 +26,11 @@ namespace game {
 namespace {
 
 using enum CharacterProfession;
+using testing::_;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Pair;
 
 float PowerOf(CharacterProfession hero, int level, float attackBonus) {
   return 1.4F * std::sqrt(UserData::GetAttackByProfession(hero, level, true) * (1 + attackBonus) *
@@ -349,6 +356,43 @@ TEST_F(Heroes, TheCollectionWindowFreesANewLeaderFromEverySlotOfItsLord) {
   EXPECT_EQ(UserData::GetSelectHero(), ZhaoYun);
   EXPECT_EQ(saved::ViceGeneral(DW, 2).Get(), 0) << "no hero both leads and serves";
   EXPECT_EQ(Roster::LordOf(ZhaoYun).Get(), 0);
+}
+
+// Both windows of the collection page stand the hero's own model on the plinth, facing the player at a set size,
+// and leave the drawn picture out; the hero window keeps its model until it is opened again.
+TEST_F(Heroes, TheCollectionWindowsShowTheHerosModelAndNoPicture) {
+  const auto shown = [](const std::string& window) {
+    List<std::pair<const ModelData*, Vec3>> models;
+    for (const auto& view : UIManager::GetUI(window)->GetNode().GetAllInChildren<ModelView>()) {
+      if (view->GetNode().IsActiveInHierarchy())
+        models.emplace_back(view->GetModel().get(), view->GetNode().LocalPosition());
+    }
+    return models;
+  };
+  const auto drawsPicture = [](const std::string& window, CharacterProfession hero) {
+    return std::ranges::any_of(UIManager::GetUI(window)->GetNode().GetAllInChildren<Image>(),
+                               [hero](const auto& image) {
+                                 return image->IsEnabled() && image->GetNode().IsActiveInHierarchy() &&
+                                        image->GetSprite() == GameEntry::GetHeroWindowIcon(hero);
+                               });
+  };
+  const auto modelOf = [](CharacterProfession hero) { return ModelData::Load(SoldierData::GetPath(hero)).get(); };
+
+  UIManager::OpenOrGet<LevelSceneUnlockHeroWindow>()->InitHero(GuanYu);
+  UIManager::OpenOrGet<LevelSceneUnlockHeroWindow>()->InitHero(CaoCao);
+  Do("frames 1");
+  EXPECT_THAT(shown("LevelSceneUnlockHeroWindow"), ElementsAre(std::pair(modelOf(CaoCao), Vec3(0, 85, 0))));
+  EXPECT_FALSE(drawsPicture("LevelSceneUnlockHeroWindow", CaoCao));
+
+  UIManager::OpenOrGet<LevelSceneHeroWindow>()->InitHero(GuanYu);
+  EXPECT_THAT(shown("LevelSceneHeroWindow"), ElementsAre(std::pair(modelOf(GuanYu), Vec3(0, 135, 0))));
+  EXPECT_FALSE(drawsPicture("LevelSceneHeroWindow", GuanYu));
+  UIManager::OpenOrGet<LevelSceneHeroWindow>()->InitHero(ZhaoYun);
+  EXPECT_THAT(shown("LevelSceneHeroWindow"), ElementsAre(Pair(modelOf(GuanYu), _))) << "a model already shown stays";
+  Do("close-windows");
+  UIManager::OpenOrGet<LevelSceneHeroWindow>()->InitHero(ZhaoYun);
+  Do("frames 1");
+  EXPECT_THAT(shown("LevelSceneHeroWindow"), ElementsAre(Pair(modelOf(ZhaoYun), _)));
 }
 
 TEST_F(Heroes, FragmentsAreSoldOneByOne) {

@@ -5,7 +5,9 @@
 #include "game/activities/tasks/DayTaskManager.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
+#include "game/services/server/ServerData.h"
 #include "journeys/TappingPlayer.h"
+#include "standins/Sandbox.h"
 #include "support/Knob.h"
 
 namespace game {
@@ -209,6 +211,10 @@ TEST_F(MonthJourneyTest, AFreshSandboxSaveIsPlayedForAMonth) {
   EXPECT_GT(passRewards, 0);
   EXPECT_EQ(passSeasons, 2) << "the month turned once";
   EXPECT_EQ(EmailManager::Instance().GetMailCount(), 1) << "only the unread one is left";
+  // A restore takes back only the records that the game keeps.
+  const Json cloud = standins::Sandbox::Get().server->store.Get("save/" + ServerData::Instance().openKey);
+  ASSERT_GT(cloud.Count(), 0);
+  for (const auto& [record, entries] : cloud.Members()) EXPECT_TRUE(RecordManager::IsKnownRecord(record)) << record;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 namespace drive {
 
 bool RegisterShow(const char* windowClass, void (*open)(Driver&));
+/// What followed the class in the `show` command being run; empty when nothing did.
+const std::string& ShowArgument();
 
 }  // namespace drive
 

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
@@ -23,6 +25,14 @@ std::string DraftOf(const std::string& path) { return path + ".new"; }
 
 [[noreturn]] void FailStep(std::string_view step, int error = errno) {
   Fail(Str("Can't ", step, ": ", std::strerror(error)));
+}
+
+/// Makes the folder and those missing above it. Each that it makes is a new entry of the folder above.
+void MakeFolder(const fs::path& folder, std::set<std::string>& changed) {
+  if (folder.empty() || fs::is_directory(folder)) return;
+  MakeFolder(folder.parent_path(), changed);
+  fs::create_directory(folder);
+  changed.insert(folder.parent_path().string());
 }
 
 }  // namespace
@@ -59,10 +69,16 @@ List<FileEntry> FileSystem::FilesIn(const std::string& folder) {
 }
 
 void FileSystem::WriteAtomically(const List<FileContent>& files, const List<std::string>& damaged) {
+  // The folders whose entries change: the renames', and those that hold a new folder.
+  std::set<std::string> changed;
+  for (const FileContent& file : files) changed.insert(fs::path(file.path).parent_path().string());
+  for (const std::string& folder : std::set(changed)) MakeFolder(folder, changed);
   try {
     for (const FileContent& file : files) WriteDraft(file);
     for (const std::string& path : damaged) SetAside(path);
     for (const FileContent& file : files) Rename(DraftOf(file.path), file.path);
+    // Till then a power loss could bring back the files that were replaced.
+    for (const std::string& folder : changed) SyncFolder(folder);
   } catch (...) {
     for (const FileContent& file : files) ::unlink(DraftOf(file.path).c_str());
     throw;
@@ -71,9 +87,19 @@ void FileSystem::WriteAtomically(const List<FileContent>& files, const List<std:
 
 void FileSystem::SetAside(const std::string& path) {
   if (!Exists(path)) return;
-  int number = 1;
-  while (Exists(Str(path, ".damaged", number))) ++number;
-  Rename(path, Str(path, ".damaged", number));
+  const std::string stem = path + ".damaged";
+  std::map<int, std::string> earlier;
+  for (const FileEntry& entry : FilesIn(fs::path(path).parent_path().string())) {
+    if (!entry.path.starts_with(stem)) continue;
+    if (const auto number = TryParseInt(std::string_view(entry.path).substr(stem.size())); number && *number > 0) {
+      earlier[*number] = entry.path;
+    }
+  }
+  const int newest = earlier.empty() ? 1 : earlier.rbegin()->first + 1;
+  Rename(path, Str(stem, newest));
+  for (const auto& [number, each] : earlier) {
+    if (number <= newest - kDamagedKept) Remove(each);
+  }
 }
 
 void FileSystem::WriteDraft(const FileContent& file) {
@@ -89,7 +115,6 @@ void FileSystem::WriteDraft(const FileContent& file) {
 }
 
 FileSystem::Handle FileSystem::Open(const std::string& path) {
-  fs::create_directories(fs::path(path).parent_path());
   const Handle file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (file < 0) FailStep("create " + path);
   return file;
@@ -103,6 +128,15 @@ std::size_t FileSystem::Write(Handle file, std::string_view bytes) {
 
 void FileSystem::Sync(Handle file) {
   if (::fdatasync(file) != 0) FailStep("sync");
+}
+
+void FileSystem::SyncFolder(const std::string& folder) {
+  const Handle handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) FailStep("open " + folder);
+  const bool isSynced = ::fsync(handle) == 0;
+  const int error = errno;
+  ::close(handle);
+  if (!isSynced) FailStep("sync " + folder, error);
 }
 
 void FileSystem::Close(Handle file) {

@@ -35,9 +35,13 @@ class FileSystem {
 
   /// Makes missing folders. Each file is always wholly old or wholly new, and none is replaced before all the new
   /// contents are on the disk. The damaged files are set aside only then, so that a failure leaves the disk as it was.
+  /// It returns once the new names are on the disk too.
   void WriteAtomically(const List<FileContent>& files, const List<std::string>& damaged = {});
-  /// Renames a damaged file to a name that is free, so that nothing overwrites it.
+  /// Renames a damaged file to a name that is free, so that nothing overwrites it. Of the files set aside in its
+  /// place, only the newest few are kept.
   void SetAside(const std::string& path);
+
+  static constexpr int kDamagedKept = 3;
 
  protected:
   using Handle = int;
@@ -46,6 +50,8 @@ class FileSystem {
   /// How many of the bytes were taken.
   virtual std::size_t Write(Handle file, std::string_view bytes);
   virtual void Sync(Handle file);
+  /// Makes the names in the folder last, as syncing a file does its content.
+  virtual void SyncFolder(const std::string& folder);
   /// Gives up the handle even when it fails.
   virtual void Close(Handle file);
 

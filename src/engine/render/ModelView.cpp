@@ -27,21 +27,30 @@ REGISTER_COMPONENT(ModelView);
 void ModelView::Bind(Binder& bind) {
   Graphic::Bind(bind);
   BindModel(bind);
-  BIND_PROPERTIES(yaw, pitch, zoom);
+  BIND_PROPERTIES(yaw, pitch, zoom, unitSize);
 }
 
 void ModelView::Paint(Painter& painter) {
   const Rect rect = GetNode().LocalRect();
   if (!GetModel() || std::min({rect.Size().x, rect.Size().y, zoom}) <= 0) return;
   const Bounds& bounds = GetModel()->mesh.bounds;
-  const Vec2 half = rect.Size() / 2.0F, fits = half / HalfExtentOf(bounds, pitch);
   const Quat look = AngleAxis(pitch, kRight);
+  const Vec3 up = look * kUp;
+  // A fitted model gets room around its rectangle for its clips; a model at a set size gets its rectangle.
+  const Vec2 half = rect.Size() / 2.0F * (unitSize > 0 ? 1 : kRoom);
   Portrait portrait{GetModel(), std::vector<Mat4>(GetModel()->parts.size()), skin, tint, GetColor()};
-  portrait.view = {kUp * bounds.Center().y, kRight, look * kUp, look * kForward,
-                   half * kRoom / (std::min(fits.x, fits.y) * zoom)};
+  if (unitSize > 0) {
+    // The picture's middle is where the rectangle's is, measured from the model's origin on the pivot.
+    const float unitsPerDesignUnit = 1 / (unitSize * zoom);
+    const Vec2 middle = rect.Center() * unitsPerDesignUnit;
+    portrait.view = {kRight * middle.x + up * middle.y, kRight, up, look * kForward, half * unitsPerDesignUnit};
+  } else {
+    const Vec2 fits = rect.Size() / 2.0F / HalfExtentOf(bounds, pitch);
+    portrait.view = {kUp * bounds.Center().y, kRight, up, look * kForward, half / (std::min(fits.x, fits.y) * zoom)};
+  }
   Pose(glm::mat4_cast(AngleAxis(180 + yaw, kUp)), portrait.parts);
   painter.DrawCustom(
-      {rect.Center() - half * kRoom, rect.Center() + half * kRoom},
+      {rect.Center() - half, rect.Center() + half},
       [portrait = std::move(portrait)](const ScreenArea& area) { FieldRenderer::DrawPortrait(portrait, area); });
 }
 

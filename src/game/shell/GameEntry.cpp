@@ -79,6 +79,8 @@ void GameEntry::OnFirstRun() {
     RecordManager::FlushDirtyRecords();
     SaveFailedWindow::Watch();
   });
+  ApplicationManager::s_OnApplicationLateUpdate.Add(&RecordManager::SettleSwitch);
+  ApplicationManager::s_OnApplicationQuit.Add(&SaveFailedWindow::StopWatching);
   ApplicationManager::s_OnApplicationLateUpdate.Add([] { ServerData::Instance().LateUpdate(); });
   if (IsAndroid()) GetDevice().keepScreenAwake(true);
   ApplicationManager::Init();

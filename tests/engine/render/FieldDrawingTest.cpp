@@ -70,6 +70,10 @@ TEST_F(FieldDrawing, PutsTheRightColoursInTheRightPlaces) {
       {land + R"(</Ground><Fog clearSize="8 60" color="#00f"/>)", {{{0, 9}, "0f0"}, {{-9, 0}, "00f"}}},
       {R"(<Canvas><Image solid="true" color="#00f" inset="0"/><ModelView model="tile" size="400" pos="0 320"/></Canvas>)",
        {{{0, 5}, "f00"}, {{0, 0}, "00f"}, {{4.5F, 5}, "00f"}}},
+      // At a set scale the model's origin stands on the pivot, and its size no longer follows the rectangle's.
+      {R"(<Canvas><Image solid="true" color="#00f" inset="0"/>)"
+       R"(<ModelView model="tile" size="400" pivot="0.5 0.25" unitSize="100" pos="0 320"/></Canvas>)",
+       {{{0, 5}, "f00"}, {{2.5F, 5}, "00f"}, {{0, 7.5F}, "00f"}}},
       {R"(<Canvas><UiParticles burst="1" sizes="2" aspect="4" roll="90"/></Canvas>)",
        {{{5, 0}, "fff"}, {{0, 5}, "000"}}},
   };

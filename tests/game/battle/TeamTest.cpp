@@ -488,7 +488,7 @@ class DecisionTest : public TeamTest {
   DecisionTest() {
     Do("until scene LevelScene 30");
     Do("cell ConfigLevel A1 AIProportion 1|1|1|1|1|1|1|1|1|1|1");
-    Do("cell AI_A A1 IsAttack 0|0");
+    Do("cell AI_A A1 IsAttack 0|1000");
     Do("cell AI_A A1 AttackByFC 0#500|0#500|0#500");
     Do("cell AI_A A1 AttackBySoldierNum 0#0|0#0|0#0");
     Do("cell AI_A A1 AttactP 0");
@@ -518,6 +518,31 @@ TEST_F(DecisionTest, AmongWeakerTeamsTheDrawToHoldIsMadeButOnlyTheAttackIsDecide
     const bool attacks = Random::Int(0, 1000) < 500;
     Decide(EnemyState::Patrol, 0.1F, seed);
     EXPECT_EQ(Team(2).teamState == EnemyState::Attack, attacks) << seed;
+  }
+}
+
+// With a stronger team near, the team holds on a draw below its first chance when the weaker teams near outnumber the
+// stronger ones, and below its second otherwise; a lost hold is a flight, before any draw to attack.
+TEST_F(DecisionTest, BesideAStrongerTeamTheCountOfWeakerOnesChoosesTheChanceToHold) {
+  Reinforce(Team(2), 3);
+  Reinforce(Team(4), 6);
+  for (const int number : {4, 5}) GameData::Instance().allTeam.Remove(teams[number - 1]);
+  const struct {
+    int weakerTeams;
+    bool holds;
+  } cases[] = {{1, true}, {2, false}};
+  for (const auto& [weakerTeams, holds] : cases) {
+    Place(Team(4), {-3, 0, 0});
+    Place(Team(5), weakerTeams > 1 ? Vec3{0, 0, 3} : Vec3{0, 0, 300});
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      Random::Seed(seed);
+      Random::Int(0, 1000);
+      const bool attacks = holds && Random::Int(0, 1000) < 500;
+      Decide(EnemyState::Patrol, 0.1F, seed);
+      ASSERT_EQ(Team(2).AIMinTeamManger.Count(), weakerTeams);
+      ASSERT_EQ(Team(2).AIMaxTeamManger.Count(), 1);
+      EXPECT_EQ(Team(2).teamState, attacks ? EnemyState::Attack : EnemyState::Flee) << weakerTeams << " " << seed;
+    }
   }
 }
 

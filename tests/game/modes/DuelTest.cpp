@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "game/battle/GameData.h"
+#include "game/battle/match/CameraMovement.h"
 #include "game/modes/duel/BattleObj.h"
 #include "game/modes/duel/BattleResultWindows.h"
 #include "game/modes/duel/BattleScene.h"
@@ -158,7 +159,8 @@ class DuelOnAPhoneTest : public DuelTest {
   DuelOnAPhoneTest() : DuelTest({.size = {720, 1600}}) {}
 };
 
-// Until few are left, the view is no wider than the fight.
+// Until few are left, the view is no wider than the fight. The rig keeps the side view's angles and its target: only
+// its side position, distance and zoom follow the fight, and never so far that the scene's glide would pull them back.
 TEST_F(DuelOnAPhoneTest, TheFightFillsTheScreenBetweenTheNamePlates) {
   // The plates take the top and bottom seventh of the screen.
   constexpr float kSide = 0.02F, kPlate = 0.14F, kLeastFill = 0.6F;
@@ -166,8 +168,17 @@ TEST_F(DuelOnAPhoneTest, TheFightFillsTheScreenBetweenTheNamePlates) {
   LineUp::Save({8, 13, 7, 5, 12});
   saved::DuelLevel().Set(40);
   Do("enter duel");
+  const Node& rig = CameraMovement::instance->GetNode();
+  const Vec3 target = CameraMovement::instance->camTarget->Position();
   for (int view = 0; UIManager::OpenWindows().empty(); ++view) {
     Do("wait 0.25");
+    ASSERT_THAT(rig.Euler().x, AllOf(Ge(37), Lt(38))) << view;
+    ASSERT_NEAR(rig.Euler().y, 0, 0.01) << view;
+    ASSERT_EQ(CameraMovement::instance->camTarget->Position(), target) << view;
+    // Above these the scene's glide pulls the rig back, against the framing.
+    ASSERT_LE(CameraMovement::instance->distance, 14) << view;
+    ASSERT_LE(CameraMovement::instance->positionx, 18) << view;
+    ASSERT_LE(CameraMovement::instance->height, 18) << view;
     Vec2 least(1), most(0);
     for (const bool isOwn : {true, false}) {
       for (const engine::Ref<BattleObj>& unit : BattleScene::Instance->Side(isOwn)) {

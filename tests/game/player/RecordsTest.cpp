@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/platform/FileSystem.h"
+#include "game/lobby/home/Main.h"
 #include "game/player/UserData.h"
 #include "game/player/records/EncryptTools.h"
 #include "game/player/records/RecordFile.h"
@@ -25,6 +26,7 @@ class FailingDisk final : public FileSystem {
   void Rename(const std::string& from, const std::string& to) override {
     Reach(Step::Rename);
     FileSystem::Rename(from, to);
+    ++renames;
   }
 
   std::optional<std::string> Read(const std::string& path) override {
@@ -42,6 +44,9 @@ class FailingDisk final : public FileSystem {
   int opened = 0;
   std::set<std::string> unreadable;
   bool isListingRefused = false;
+  int renames = 0;
+  /// Each folder synced, with the renames made before.
+  List<std::pair<std::string, int>> foldersSynced;
 
  private:
   void Reach(Step step) {
@@ -66,6 +71,11 @@ class FailingDisk final : public FileSystem {
   void Close(Handle file) override {
     FileSystem::Close(file);
     Reach(Step::Close);
+  }
+  void SyncFolder(const std::string& folder) override {
+    Reach(Step::Sync);
+    FileSystem::SyncFolder(folder);
+    foldersSynced.emplace_back(folder, renames);
   }
 };
 
@@ -183,6 +193,32 @@ TEST_F(RecordsTest, ASaveThatFailsAtAnyStepLeavesWholeTables) {
   }
 }
 
+// A rename is on the disk only once its folder is; till then a power loss may bring back the file it replaced.
+TEST_F(RecordsTest, APassEndsWithOneSyncOfEachFolderThatItChanged) {
+  const std::string records = dataFolder + "/Access";
+  const std::string temporary = dataFolder + "/Temp";
+  RecordManager::SaveTempRecord("Player", "UserId", "1710504000");
+  Files().Remove(records);
+  disk->foldersSynced.clear();
+  disk->renames = 0;
+  SaveBoth(1);
+  // A new folder is an entry of the folder that holds it.
+  EXPECT_THAT(disk->foldersSynced, testing::UnorderedElementsAre(std::pair(records, 4), std::pair(dataFolder, 4)));
+  disk->foldersSynced.clear();
+  SaveBoth(2);
+  RecordManager::SaveTempRecord("Player", "UserId", "1710504000");
+  EXPECT_THAT(disk->foldersSynced, testing::ElementsAre(std::pair(records, 8), std::pair(temporary, 10)));
+
+  // A save is not done until its folder is synced.
+  disk->failing = Step::Sync;
+  disk->passes = 4;
+  SaveBoth(3);
+  EXPECT_TRUE(RecordManager::IsFailing());
+  disk->failing = Step::None;
+  RecordManager::FlushDirtyRecords();
+  EXPECT_FALSE(RecordManager::IsFailing());
+}
+
 TEST_F(RecordsTest, AFailedSaveIsTriedAgainEvenAfterTheUserChanges) {
   disk->failing = Step::Sync;
   SaveBoth(1);
@@ -223,6 +259,15 @@ TEST_F(RecordsTest, ADamagedFileIsReadFromItsCopy) {
     Boot();
     EXPECT_EQ(Whole("Shop"), 1);
     EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", ""), "1710504000");
+    // What the copy gave is written back whole, so the copy may be the next to be damaged.
+    RecordManager::FlushDirtyRecords();
+    for (const std::string& path : paths) {
+      const std::string copy = RecordFile::CopyOf(path);
+      damage == "missing" ? Files().Remove(copy) : Files().WriteAtomically({{copy, damage}});
+    }
+    Boot();
+    EXPECT_EQ(Whole("Shop"), 1);
+    EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", ""), "1710504000");
 
     SaveBoth(2);
     RecordManager::SaveTempRecord("Player", "UserId", "1710504000");
@@ -244,12 +289,12 @@ TEST_F(RecordsTest, AFileThatNeitherCopyGivesReadsAsEmptyAndIsKept) {
                                      EncryptTools::AESEncrypt("{}", "anotherkeyentire"),
                                      EncryptTools::AESEncrypt("[1]", Params::PasswordKey),
                                      EncryptTools::AESEncrypt(R"({"first":1})", Params::PasswordKey)};
+  List<std::string> paths;
+  for (const std::string& path : {PathOf("Shop"), RecordFile::TemporaryPathOf("Player")}) {
+    paths.push_back(path);
+    paths.push_back(RecordFile::CopyOf(path));
+  }
   for (int index = 0; index < damaged.Count(); ++index) {
-    List<std::string> paths;
-    for (const std::string& path : {PathOf("Shop"), RecordFile::TemporaryPathOf("Player")}) {
-      paths.push_back(path);
-      paths.push_back(RecordFile::CopyOf(path));
-    }
     for (const std::string& path : paths) Files().WriteAtomically({{path, damaged[index]}});
     Boot();
     EXPECT_EQ(RecordManager::GetData("Shop").Count() + RecordManager::GetTempData("Player").Count(), 0);
@@ -259,6 +304,13 @@ TEST_F(RecordsTest, AFileThatNeitherCopyGivesReadsAsEmptyAndIsKept) {
     Boot();
     EXPECT_EQ(Whole("Shop"), index);
     for (const std::string& path : paths) EXPECT_EQ(Files().Read(Str(path, ".damaged", index + 1)), damaged[index]);
+  }
+  // Of each, only the newest few are kept.
+  for (const std::string& path : paths) {
+    for (int number = 1; number <= damaged.Count(); ++number) {
+      EXPECT_EQ(Files().Exists(Str(path, ".damaged", number)), number > damaged.Count() - FileSystem::kDamagedKept)
+          << path << number;
+    }
   }
 }
 
@@ -296,6 +348,29 @@ TEST_F(RecordsTest, OfTwoPlayersOnTheDiskTheOneWhoPlayedLastIsFound) {
       fs::last_write_time(each, fs::last_write_time(RecordFile::PathOf("UserName", newer)) - std::chrono::hours(1));
     }
     EXPECT_EQ(RecordManager::FindUserId(), newer);
+  }
+}
+
+TEST_F(RecordsTest, AnIdIsRebuiltFromTheFilesNamesOnlyWhenTheyShowItWhole) {
+  struct Case {
+    std::string id;
+    List<std::string> records;
+    std::string found;
+  };
+  // A record's scrambled name shows as much of the id as the record's name is long.
+  const Case cases[] = {
+      {"1710504000", {"UserData", "Hero", "GameSettingData"}, "1710504000"},
+      {"1710504000", {"UserData", "Hero", "Shop"}, ""},
+      {"wx_sandbox_player", {"UserData", "Hero", "RechargeActivity", "GameSettingData"}, ""},
+      {"wx_sandbox_player", {"UserData", "RechargeActivity", "ActivityLuckyDraw"}, ""},
+      {"wx_sandbox_playe", {"UserData", "RechargeActivity", "ActivityLuckyDraw"}, "wx_sandbox_playe"}};
+  for (const auto& [id, records, found] : cases) {
+    SCOPED_TRACE(Str(id, " in ", Join(records, " ")));
+    Files().Remove(dataFolder);
+    Boot(id);
+    for (const std::string& record : records) RecordManager::SaveRecord(record, "first", 1);
+    RecordManager::FlushDirtyRecords();
+    EXPECT_EQ(RecordManager::FindUserId(), found);
   }
 }
 
@@ -400,6 +475,35 @@ TEST_F(RecordsInPlay, ThePlayerIsToldOnceEachTimeSavingStartsToFail) {
   Restart();
   EXPECT_EQ(Do("get UserData Coin"), Json("291973"));
   Do("errors");
+}
+
+TEST_F(RecordsInPlay, QuittingWhileSavesFailEndsWithoutAnError) {
+  Do("until scene LevelScene 20");
+  const auto disk = std::make_shared<FailingDisk>();
+  disk->failing = Step::Open;
+  GetDevice().files = disk;
+  Do("set UserData Coin int 291972");
+  Do("wait 0.5");
+  // The last writes at the quit fail too, also once the window is gone with everything else.
+  Restart();
+  EXPECT_THAT(driver.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(RecordsInPlay, AfterTheDataIsClearedTheNextStartIsANewPlayer) {
+  for (const drive::Ending ending : {drive::Ending::Quit, drive::Ending::Kill}) {
+    Do("until scene LevelScene 20");
+    Do("preset veteran");
+    const std::string id = ServerData::Instance().openKey;
+    Main::Instance->OcClickClear();
+    // The lobby goes on for the same player, and writes his records anew.
+    Do("wait 3");
+    ASSERT_EQ(Do("scene"), "LevelScene");
+    EXPECT_EQ(ServerData::Instance().openKey, id);
+    Restart(ending);
+    Do("until scene LevelScene 20");
+    EXPECT_NE(ServerData::Instance().openKey, id);
+    EXPECT_EQ(Do("get GameData GameStar"), Json());
+  }
 }
 
 TEST_F(RecordsTest, FieldsShowAndResetByKind) {

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
 #include "game/player/UserData.h"
@@ -7,6 +8,7 @@
 #include "game/services/account/BadWordFilter.h"
 #include "game/services/debug/DebugWindow.h"
 #include "game/shell/ApplicationManager.h"
+#include "game/shell/windows/SaveFailedWindow.h"
 #include "game/shell/windows/UIManager.h"
 #include "game/shop/page/Shop.h"
 #include "game/tables/MatchTables.h"
@@ -17,6 +19,14 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+
+/// The disk, on which there is no room for the note of a switch.
+class FullDisk final : public FileSystem {
+  Handle Open(const std::string& path) override {
+    if (path.ends_with("/Switch.db.new")) Fail("No space left on device");
+    return FileSystem::Open(path);
+  }
+};
 
 class Account : public ServicesTest {
  protected:
@@ -35,6 +45,24 @@ class Account : public ServicesTest {
     Do("until scene LevelScene 20");
     Do("wait 1");
     Do("close-windows");
+  }
+
+  /// The guest becomes the sandbox's WeChat account; gives its id.
+  std::string BecomeWeChatAccount() {
+    OpenSettings();
+    Do("tap SettingWindow.OnClickAccount");
+    AwaitBoot();
+    return Server().openKey;
+  }
+
+  /// Once the uploads arrive the device goes over to the second account, and the first comes back with those coins.
+  void ExpectSwitchAndReturn(const std::string& first, double coins) {
+    Do("server save_data_url ok");
+    AwaitBoot();
+    EXPECT_EQ(Server().openKey, "second");
+    LogIn(first);
+    AwaitBoot();
+    EXPECT_EQ(UserData::GetCoin(), coins);
   }
 
   static void Fill(const std::string& window, int index, const std::string& text) {
@@ -60,10 +88,7 @@ TEST_F(Account, SettingsAreDrawnOnOpeningAndOutliveARestart) {
 TEST_F(Account, AGuestKeepsItsProgressAndTwoAccountsKeepTheirOwn) {
   const int stars = UserData::GetScore();
   Do("set Reward Reward_1 bool true");
-  OpenSettings();
-  Do("tap SettingWindow.OnClickAccount");
-  AwaitBoot();
-  const std::string first = Server().openKey;
+  const std::string first = BecomeWeChatAccount();
   EXPECT_EQ(Do("get UserName UserId"), Json(first));
   EXPECT_EQ(UserData::GetScore(), stars);
   EXPECT_TRUE(RecordManager::GetBoolRecord("Reward", "Reward_1", false)) << "A milestone stays claimed";
@@ -126,11 +151,17 @@ TEST_F(Account, AReplyThatIsNotTheAccountsSaveLeavesTheGuestAsItWas) {
   UserData::SetCoin(5000000);
   const auto badSave = Json::Object(
       {{"GameData", Json::Object({{"int#GameStar", 9}})}, {"UserData", Json::Object({{"int#Diamond", -5000}})}});
+  const auto saveWith = [](const std::string& record) {
+    const Json save = Json::Object({{"GameData", Json::Object({{"int#GameStar", 9}})}, {record, Json::Object()}});
+    return Json::Object({{"code", "0"}, {"data", save.Dump()}}).Dump();
+  };
   const std::pair<std::string, std::string> replies[] = {
       {"get_data_by_keys_url", R"({"code":"0","data":{"a":1}})"},
       {"get_data_by_keys_url", R"({"code":"0","data":"many"})"},
       {"get_data_by_keys_url", R"({"code":"0","data":12})"},
       {"get_all_data_url", Json::Object({{"code", "0"}, {"data", badSave.Dump()}}).Dump()},
+      {"get_all_data_url", saveWith(std::string(300, 'A'))},
+      {"get_all_data_url", saveWith(std::string("Gift\0", 5))},
   };
   for (const auto& [route, reply] : replies) {
     Do(Str("server ", route, " reply ", reply));
@@ -150,7 +181,11 @@ TEST_F(Account, AGuestEntersItsAccountWithAllThatItUploaded) {
   UserData::SetCoin(5000000);
   const Json thin = Json::Object({{"UserName", Json::Object({{"string#Name", "x"}})}});
   Do("server get_all_data_url reply " + Json::Object({{"code", "0"}, {"data", thin.Dump()}}).Dump());
+  Do("server save_data_url delay 2");
   LogIn("other");
+  Do("frames 3");
+  // Too late for the upload, so it is not the account's.
+  UserData::SetCoin(6000000);
   AwaitBoot();
   EXPECT_EQ(Server().openKey, "other");
   EXPECT_EQ(UserData::GetDiamond(), 50000);
@@ -169,10 +204,7 @@ TEST_F(Account, AFailedUploadIsRetriedOneAtATimeUntilTheSwitchCompletes) {
 
 // An account that is left lives on in the cloud alone, and its small uploads may never have arrived.
 TEST_F(Account, AnAccountThatIsLeftIsSentWholeBeforeTheDeviceIsCleared) {
-  OpenSettings();
-  Do("tap SettingWindow.OnClickAccount");
-  AwaitBoot();
-  const std::string first = Server().openKey;
+  const std::string first = BecomeWeChatAccount();
   Do("server up_data_url down");
   UserData::SetCoin(4321);
   Do("wait 1");
@@ -184,13 +216,41 @@ TEST_F(Account, AnAccountThatIsLeftIsSentWholeBeforeTheDeviceIsCleared) {
     EXPECT_EQ(Server().openKey, first) << "the device stays as it was until the upload has arrived: " << fault;
     EXPECT_EQ(UserData::GetCoin(), 4321) << fault;
   }
-  Do("server save_data_url ok");
-  AwaitBoot();
-  EXPECT_EQ(Server().openKey, "second");
+  ExpectSwitchAndReturn(first, 4321);
+}
 
-  LogIn(first);
-  AwaitBoot();
-  EXPECT_EQ(UserData::GetCoin(), 4321);
+TEST_F(Account, ASwitchThatCantBeNotedDownLeavesTheDeviceAsItWas) {
+  const std::string guest = Server().openKey;
+  UserData::SetCoin(5000000);
+  GetDevice().files = std::make_shared<FullDisk>();
+  LogIn("other");
+  Do("wait 3");
+  EXPECT_TRUE(UIManager::GetUI<SaveFailedWindow>());
+  EXPECT_EQ(Server().openKey, guest);
+  GetDevice().files = nullptr;
+  Restart();
+  Do("until scene LevelScene 20");
+  EXPECT_EQ(Server().openKey, guest);
+  EXPECT_EQ(UserData::GetCoin(), 5000000);
+}
+
+// Another upload that arrives says nothing of the switch's own.
+TEST_F(Account, TheSwitchWaitsForItsOwnUploadToArrive) {
+  const std::string first = BecomeWeChatAccount();
+  UserData::SetCoin(4321);
+  Do("set UserName Version string 0.0.1");
+  Restart();
+  // The new version's boot sends everything, and hears back late.
+  Do("server save_data_url delay 8");
+  Do("until scene LevelScene 20");
+  Do("server up_data_url down");
+  Do("server save_data_url down");
+  UserData::SetCoin(5555);
+  LogIn("second");
+  Do("wait 10");
+  EXPECT_EQ(Server().openKey, first);
+  EXPECT_EQ(UserData::GetCoin(), 5555);
+  ExpectSwitchAndReturn(first, 5555);
 }
 
 TEST_F(Account, TheFirstNameCannotBeSkippedAndMustPassTheFilter) {

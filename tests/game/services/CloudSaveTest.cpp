@@ -110,6 +110,21 @@ TEST_F(CloudSaveTest, ADownloadMergesByTypeWordAndKeepsOtherKeys) {
 }
 
 // A value must be of its key's kind, and a count can't be below 0. A record with one that is not stays as it was.
+// A record's name becomes the name of its file.
+TEST_F(CloudSaveTest, ADownloadRestoresOnlyRecordsThatTheGameKeeps) {
+  Json records = Json::Object(
+      {{"Gift", Json::Parse(R"({"int#a":4})")}, {"Activity2024-05-01", Json::Parse(R"({"int#BattleNum_0":2})")}});
+  for (const std::string& name : {std::string(300, 'A'), std::string("Gift\0", 5), std::string()})
+    records.Set(name, Json::Parse(R"({"int#a":9})"));
+  Download(records);
+  Do("frames 2");
+  EXPECT_FALSE(RecordManager::IsFailing());
+  Restart();
+  Do("until scene LevelScene 20");
+  EXPECT_EQ(RecordManager::GetIntRecord("Gift", "a", 0), 4);
+  EXPECT_EQ(RecordManager::GetIntRecord("Activity2024-05-01", "BattleNum_0", 0), 2);
+}
+
 TEST_F(CloudSaveTest, ADownloadRestoresNoRecordWithAWrongValue) {
   UserData::SetDiamond(50000);
   UserData::SetCoin(5000000);

@@ -166,13 +166,20 @@ TEST_P(ChannelTest, ARefusedCheckGrantsNothingAndKeepsTheOrder) {
 }
 
 TEST_F(PurchaseTest, AServerThatLostItsOrderBookStillGrantsTheNextPurchase) {
+  const double firstBought = driver.GetOptions().clock;
   Buy(ShopItemKey::BuyGem1);
-  Files().Remove(GetDevice().dataFolder + "/sandbox-server.json");
-  Restart(drive::Ending::Kill);
-  Do("until scene LevelScene 20");
-  Do("wait 1");
-  Buy(ShopItemKey::BuyGem1);
-  EXPECT_EQ(Spent(), 2 * Price(ShopItemKey::BuyGem1));
+  for (const bool isClockBack : {false, true}) {
+    SCOPED_TRACE(isClockBack ? "on a clock that starts again" : "on a clock that runs on");
+    Files().Remove(GetDevice().dataFolder + "/sandbox-server.json");
+    Restart(drive::Ending::Kill);
+    Do("until scene LevelScene 20");
+    Do("wait 1");
+    // The phone's clock may say anything, as the driver's fixed one does at each start.
+    if (isClockBack) driver.MoveClock(firstBought - driver.GetOptions().clock);
+    const int spent = Spent();
+    Buy(ShopItemKey::BuyGem1);
+    EXPECT_EQ(Spent() - spent, Price(ShopItemKey::BuyGem1));
+  }
 }
 
 TEST_F(PurchaseTest, WeChatPayNeedsItsApp) {

@@ -6,6 +6,11 @@ namespace {
 
 using game::UIManager;
 
+std::string& Argument() {
+  static std::string argument;
+  return argument;
+}
+
 std::map<std::string, void (*)(Driver&)>& Openers() {
   static std::map<std::string, void (*)(Driver&)> openers;
   return openers;
@@ -26,6 +31,7 @@ Json WindowClasses(Driver&, Arguments&) { return game::WindowRegistry::Names(); 
 Json Show(Driver& driver, Arguments& arguments) {
   const std::string name = arguments.Word();
   if (!game::WindowRegistry::Names().Contains(name)) Fail("There is no window " + name);
+  Argument() = arguments.Rest();
   if (Openers().contains(name)) {
     Openers().at(name)(driver);
   } else {
@@ -48,6 +54,8 @@ DRIVE_UNTIL("window", IsOpen);
 DRIVE_OPEN_WINDOWS(OpenClasses);
 
 }  // namespace
+
+const std::string& ShowArgument() { return Argument(); }
 
 bool RegisterShow(const char* windowClass, void (*open)(Driver&)) {
   return Openers().emplace(windowClass, open).second;

@@ -3,7 +3,8 @@
 namespace game {
 namespace {
 
-constexpr float kSidePitch = 37, kTiltSpeed = 40;
+/// Degrees downwards: the follow view holds its pitch, while the side view tilts until it reaches its own.
+constexpr float kFollowPitch = 35, kSidePitch = 37, kTiltSpeed = 40;
 /// The camera snaps to its target for a moment after the scene starts.
 constexpr float kSnapSeconds = 0.5F, kSnapSmoothness = 0.01F;
 
@@ -15,7 +16,7 @@ REGISTER_COMPONENT(CameraFacingCtrl);
 void CameraMovement::Bind(Binder& bind) {
   BIND_FIELDS(mainCamera);
   BIND_OPTIONAL_FIELDS(camTarget);
-  BIND_PROPERTIES(distance, height, smoothness, pitch, rotationForce, zoomHeightMultiplier, isSetRotation, rotationy,
+  BIND_PROPERTIES(distance, height, smoothness, rotationForce, zoomHeightMultiplier, isSetRotation, rotationy,
                   positionx);
 }
 
@@ -60,7 +61,7 @@ void CameraMovement::Aim() {
     GetNode().SetPosition({positionx, place.y, place.z});
     GetNode().SetEuler({angles.x, rotationy, angles.z});
   } else {
-    GetNode().SetEuler({pitch, camTarget->Position().x * rotationForce, angles.z});
+    GetNode().SetEuler({kFollowPitch, camTarget->Position().x * rotationForce, angles.z});
   }
 }
 

@@ -24,8 +24,6 @@ class CameraMovement final : public Component {
   float distance = 60, height = 42;
   /// In seconds.
   float smoothness = 0.15F;
-  /// Degrees downwards, when following.
-  float pitch = 35;
   /// Degrees of yaw for each unit of the target's x.
   float rotationForce = 0;
   float zoomHeightMultiplier = 1;

@@ -52,7 +52,7 @@ REGISTER_WINDOW(LevelSceneHeroWindow);
 
 void HeroShowcase::Bind(Binder& bind) {
   UIWindowBase::Bind(bind);
-  BIND_FIELDS(heroIcon, heroSkillInfo, nameTxt, qualityText, fightingText, heroSkillItem, modelView);
+  BIND_FIELDS(heroIcon, modelParent, heroSkillInfo, nameTxt, qualityText, fightingText, heroSkillItem, modelView);
   BIND_HANDLERS(OnClickObtainBtn);
 }
 
@@ -61,7 +61,7 @@ void HeroShowcase::ShowHero(CharacterProfession hero, std::string_view rare) {
   SetHeroName(rare);
   heroIcon->SetSprite(GameEntry::GetHeroWindowIcon(hero));
   if (!modeObj) {
-    modeObj = modelView.Instantiate(heroIcon->GetNode());
+    modeObj = modelView.Instantiate(modelParent);
     modeObj->Get<ModelView>()->SetModel(SoldierData::GetPath(hero));
   }
   HeroSkillItem::InitThree(heroSkillItem, SkillBase(hero), hero);

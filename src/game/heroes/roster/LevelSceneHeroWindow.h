@@ -25,6 +25,8 @@ class HeroShowcase : public UIWindowBase {
 
   /// Not drawn: the model stands in its place.
   Ref<Image> heroIcon;
+  /// Where the model is made: the window's origin.
+  Ref<Node> modelParent;
   Ref<Node> heroSkillInfo;
 
  private:

@@ -228,6 +228,8 @@ void Main::OnClickTestPush() { GamePush::Instance().TestPush(); }
 
 void Main::OcClickClear() {
   RecordManager::CleanAllRecord();
+  // The device names nobody on purpose, so that the next start makes a new player instead of looking for this one.
+  RecordManager::SaveTempRecord(STR::Player, "UserId", "");
   GameEntry::ChangeScene(ApplicationManager::LevelScene);
 }
 

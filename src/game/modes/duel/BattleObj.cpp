@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelData.h"
 #include "engine/render/WorldGraphics.h"
 #include "game/battle/units/DamageUI.h"
 #include "game/battle/units/SoldierData.h"
@@ -43,7 +45,7 @@ REGISTER_COMPONENT(BattleObj);
 
 void BattleObj::Bind(Binder& bind) {
   BIND_FIELDS(shootPosition, hitPosition, marker, lifeBar, nameText);
-  BIND_PROPERTIES(skins, modelScale);
+  BIND_PROPERTIES(skins, modelScale, longest);
 }
 
 void BattleObj::InitHero(CharacterProfession hero, int heroLevel, bool isOwn) {
@@ -59,12 +61,14 @@ void BattleObj::InitHero(CharacterProfession hero, int heroLevel, bool isOwn) {
 
 void BattleObj::WearModel() {
   modeObj = Instantiate(SoldierData::GetPath(profession), GetNode());
-  modeObj->SetLocalScale(modelScale);
+  const Ref<Model> model = modeObj->Get<Model>();
+  const float length = model->GetModel() ? model->GetModel()->mesh.bounds.Size().z : 0;
+  modeObj->SetLocalScale(length * modelScale > longest ? longest / length : modelScale);
   m_Animators = modeObj->Get<Animator>();
   shootPosition->SetPosition(modeObj->Find("gongji")->Position());
   hitPosition->SetPosition(modeObj->Find("shouji")->Position());
   const Color skin = skins[isMyTeam ? 0 : 1];
-  modeObj->Get<Model>()->skin = skin;
+  model->skin = skin;
   lifeBar->SetColor(skin);
   nameText->SetText(Str(SoldierMgr::GetName(profession), " ", level, "级"));
 }

@@ -60,8 +60,9 @@ class BattleObj final : public Component {
   Ref<Animator> m_Animators;
   /// The player's colour, and the opponent's.
   List<Color> skins;
-  /// The duel shows its heroes smaller than the crowd battle does, so that a blow's range leaves room between them.
-  float modelScale = 1;
+  /// The duel shows its heroes smaller than the crowd battle does, so that a blow's range leaves room between them. A
+  /// hero longer than `longest` from back to front at that scale, as one in a cart, is drawn down to that length.
+  float modelScale = 1, longest = std::numeric_limits<float>::max();
   bool isMyTeam = false;
   float fullLife = 0, attackTime = 0;
   std::string nowAnimName;

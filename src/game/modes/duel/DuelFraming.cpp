@@ -19,14 +19,17 @@ void DuelFraming::OnFrame() {
   const auto shot = Aim();
   if (!shot) return;
   Camera& camera = *rig->camera;
-  const Vec3 goal = TargetFor(shot->ground);
+  const Stand goal = StandFor(shot->ground);
   if (!hasStarted) {
     hasStarted = true;
     camera.viewSize = shot->viewSize * opening;
-    return GetNode().SetPosition(goal);
+    rig->positionx = goal.positionx;
+    rig->distance = goal.distance;
+    return;
   }
   camera.viewSize = SmoothDamp(camera.viewSize, shot->viewSize, zoomSpeed, smoothness, Time::Delta());
-  GetNode().SetPosition(SmoothDamp(GetNode().Position(), goal, velocity, smoothness, Time::Delta()));
+  rig->positionx = SmoothDamp(rig->positionx, goal.positionx, sideSpeed, smoothness, Time::Delta());
+  rig->distance = SmoothDamp(rig->distance, goal.distance, backSpeed, smoothness, Time::Delta());
 }
 
 // In the camera's own plane, from each living unit's feet to its label.
@@ -62,10 +65,12 @@ std::optional<DuelFraming::Shot> DuelFraming::Aim() const {
   return Shot{middle - forward * (middle.y / forward.y), viewSize};
 }
 
-// The rig stands at the target raised by its height and drawn back by its distance, and looks along its forward.
-Vec3 DuelFraming::TargetFor(Vec3 ground) const {
-  const Vec3 forward = rig->camera->GetNode().Forward();
-  return ground - Vec3(0, rig->height, -rig->distance) + forward * (rig->height / forward.y);
+// The side view stands the rig at its side position, raised over its target by its height and drawn back from it by
+// its distance, and looks along the rig's forward.
+DuelFraming::Stand DuelFraming::StandFor(Vec3 ground) const {
+  const Vec3 forward = rig->GetNode().Forward(), target = rig->camTarget->Position();
+  const Vec3 down = forward * ((target.y + rig->height) / -forward.y);
+  return {ground.x - down.x, target.z + down.z - ground.z};
 }
 
 }  // namespace game

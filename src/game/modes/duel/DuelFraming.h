@@ -6,9 +6,9 @@ namespace game {
 
 class CameraMovement;
 
-/// Moves the duel's camera target and zoom so that every fighter, with its name and life bar, shows large and whole
-/// between the two name plates; as fighters fall, it closes in on those left. Once a side has fallen it makes room at
-/// the top for the called-out result.
+/// Eases the duel's side-view camera along and across the field, and zooms it, so that every fighter, with its name and
+/// life bar, shows large and whole between the two name plates; as fighters fall, it closes in on those left. Once a
+/// side has fallen it makes room at the top for the called-out result. The rig keeps its own target, height and angles.
 class DuelFraming final : public Component {
  public:
   void Bind(Binder& bind) override;
@@ -20,14 +20,19 @@ class DuelFraming final : public Component {
     float viewSize;
   };
 
+  /// The rig's side position and distance.
+  struct Stand {
+    float positionx, distance;
+  };
+
   struct Bounds {
     Vec2 least, most;
   };
 
   std::optional<Bounds> Measure() const;
   std::optional<Shot> Aim() const;
-  /// Where the rig's target must be for its camera to look at that point of the ground.
-  Vec3 TargetFor(Vec3 ground) const;
+  /// Where the rig must stand, at its height over its target, for its camera to look at that point of the ground.
+  Stand StandFor(Vec3 ground) const;
 
   Ref<CameraMovement> rig;
   /// The least half width of the view, so that a last pair is not drawn huge.
@@ -43,8 +48,7 @@ class DuelFraming final : public Component {
   /// Seconds.
   float smoothness = 0.5F;
   bool hasStarted = false;
-  float zoomSpeed = 0;
-  Vec3 velocity{0};
+  float zoomSpeed = 0, sideSpeed = 0, backSpeed = 0;
 };
 
 }  // namespace game

@@ -95,13 +95,18 @@ std::string RecordFile::FindOwnerByNames(const List<std::string>& records) {
   std::string owner;
   int mostExplained = 1;
   for (const std::string& id : ids) {
-    const auto explained = std::ranges::count_if(records, [&id](const std::string& record) {
-      return Files().Exists(PathOf(record, id)) || Files().Exists(CopyOf(PathOf(record, id)));
-    });
-    // A part of the id explains only the records with shorter names, and the id with more behind it no more than it.
-    if (explained > mostExplained || (explained == mostExplained && id.size() < owner.size())) {
+    int explained = 0;
+    bool isWhole = false;
+    for (const std::string& record : records) {
+      if (!Files().Exists(PathOf(record, id)) && !Files().Exists(CopyOf(PathOf(record, id)))) continue;
+      ++explained;
+      // Only a name longer than the id shows where the id ends; a shorter one may show just its start.
+      isWhole = isWhole || record.size() > id.size();
+    }
+    // Of ids that repeat themselves, the shortest stands for them all: they scramble every name alike.
+    if (isWhole && (explained > mostExplained || (explained == mostExplained && id.size() < owner.size()))) {
       owner = id;
-      mostExplained = static_cast<int>(explained);
+      mostExplained = explained;
     }
   }
   return owner;
@@ -117,6 +122,7 @@ RecordFile::RecordFile(const std::string& record, std::string filePath) : path(s
     try {
       if (auto read = ReadTable(each)) {
         table = std::move(*read);
+        isFromCopy = each != path;
         // What the copy gave needs no keeping.
         unreadable.clear();
         return;

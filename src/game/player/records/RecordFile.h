@@ -15,7 +15,7 @@ class RecordFile {
   /// no such file can be read.
   static std::string FindOwner(const std::string& record, const std::string& key);
   /// The user whose id turns the names of the most of these records into names of files on the disk; empty unless
-  /// one explains two of them at least.
+  /// one explains two of them at least, one of them with a name longer than the id, which shows the id whole.
   static std::string FindOwnerByNames(const List<std::string>& records);
   /// Deletes the files of every user, and the temporary ones.
   static void DeleteAll();
@@ -28,12 +28,15 @@ class RecordFile {
   static void Write(const List<RecordFile*>& files);
 
   const std::string& Path() const { return path; }
+  /// Whether the table came from the copy, the file itself being damaged or missing.
+  bool IsFromCopy() const { return isFromCopy; }
 
   RecordTable table;
 
  private:
   std::string path;
   List<std::string> unreadable;
+  bool isFromCopy = false;
 };
 
 }  // namespace game

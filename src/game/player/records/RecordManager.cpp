@@ -35,10 +35,14 @@ class RecordStore {
     if (!dirty.Contains(file)) dirty.push_back(file);
   }
 
-  /// A file that still waits to be written is newer than the disk.
-  SharedFile Open(const std::string& record, const std::string& path) const {
+  /// A file that still waits to be written is newer than the disk. One that had to be read from its copy is written
+  /// back whole, unless it is nobody's, so that it does not stay damaged until it changes.
+  SharedFile Open(const std::string& record, const std::string& path, bool isOwned = true) {
     const auto waiting = std::ranges::find(dirty, path, &RecordFile::Path);
-    return waiting != dirty.end() ? *waiting : std::make_shared<RecordFile>(record, path);
+    if (waiting != dirty.end()) return *waiting;
+    auto file = std::make_shared<RecordFile>(record, path);
+    if (isOwned && file->IsFromCopy()) WriteSoon(file);
+    return file;
   }
 
   void Flush() {
@@ -74,7 +78,7 @@ class RecordStore {
     if (const auto found = cache.find(record); found != cache.end()) return found->second;
     const std::string userId = UserId();
     if (userId.empty()) Log::Error("Get data error userId is empty!!!");
-    return cache[record] = {Open(record, RecordFile::PathOf(record, userId)), !userId.empty()};
+    return cache[record] = {Open(record, RecordFile::PathOf(record, userId), !userId.empty()), !userId.empty()};
   }
 
   std::unordered_map<std::string, Entry> cache;

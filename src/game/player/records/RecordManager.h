@@ -92,6 +92,17 @@ struct RecordManager {
   static void CleanCache();
   /// Deletes the records of every user, and the temporary ones.
   static void CleanAllRecord();
+  /// Whether the game keeps a record of that name: one that a full cloud save sends, or another that it writes.
+  static bool IsKnownRecord(const std::string& record);
+
+  // Giving the device to another user. The switch is noted down before anything is deleted, and a boot finishes one
+  // that a kill cut short, so that the device holds either the old user's records whole or the new user's.
+  /// Notes down that the device is to hold these records alone, for that user; throws when that can't be written.
+  static void BeginSwitch(const std::string& userId, const std::map<std::string, RecordTable>& records);
+  /// Deletes every record and writes the new user's, when a switch has been noted down.
+  static void FinishSwitch();
+  /// An after-frame step: forgets a finished switch once its records are on the disk.
+  static void SettleSwitch();
 };
 
 /// One saved value with its place and its default: `const Saved<int> kSpinsLeft{"Wheel", "spinsLeft", 4};`.

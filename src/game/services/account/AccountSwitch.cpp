@@ -7,6 +7,8 @@
 #include "game/services/server/CloudSave.h"
 #include "game/services/server/ServerData.h"
 #include "game/shell/ApplicationManager.h"
+#include "game/shell/Log.h"
+#include "game/shell/windows/SaveFailedWindow.h"
 #include "game/shell/windows/UIManager.h"
 
 namespace game {
@@ -21,16 +23,30 @@ bool HoldsStars(const CloudSave& save) {
   return TryParseInt(save.records.at(stars.record.text).Find(stars.key.text)->m_content).has_value();
 }
 
+/// The account's records as the device is to hold them.
+std::map<std::string, RecordTable> RecordsOf(const std::string& playerId, const CloudSave& save) {
+  std::map<std::string, RecordTable> records = save.records;
+  // A save that a guest uploaded still names the guest.
+  records["UserName"].Set("UserId", SingleField(playerId));
+  records["UserName"].Set("platform", SingleField(NameOf(AndroidPlatform::WEIXIN)));
+  return records;
+}
+
+/// The device gives way to the account's records whole, or, when it can't note that down first, stays as it was.
 void EnterAccount(const std::string& playerId, const CloudSave& save) {
+  try {
+    RecordManager::BeginSwitch(playerId, RecordsOf(playerId, save));
+  } catch (const std::exception& error) {
+    Log::Error(Str("Can't switch the account: ", error.what()));
+    UIManager::OpenUIWindow<SaveFailedWindow>();
+    return;
+  }
   UIManager::CloseAllUI();
   // Tokens still in flight are paid to the account that is being left.
   if (LevelSceneFX::Instance) LevelSceneFX::Instance->SetEnabled(false);
-  RecordManager::CleanAllRecord();
   ServerData::Instance().ChangeUserId(playerId);
-  save.MergeIntoRecords();
-  // A save that a guest uploaded still names the guest.
-  RecordManager::SaveRecord("UserName", "UserId", playerId);
-  RecordManager::SaveRecord("UserName", "platform", NameOf(AndroidPlatform::WEIXIN));
+  RecordManager::FinishSwitch();
+  ServerData::Instance().UpUserData("UserName", "platform", NameOf(AndroidPlatform::WEIXIN));
   Scenes::Load(ApplicationManager::MainScene);
 }
 
@@ -45,7 +61,6 @@ void SettingWindow::GetPlayerIdByCode(const std::string& code) {
 
 void SettingWindow::OnLoginSuccess(const std::string& playerId, const std::string& /*code*/) {
   ++loginCount;
-  StopAwaitingUpload();
   if (playerId == ServerData::Instance().openKey) return UIManager::OpenTip("登录相同账号");
   if (AndroidManager::IsWeChatAccount()) return LoginAccount(playerId);
 
@@ -74,7 +89,7 @@ void SettingWindow::LoginAccount(const std::string& playerId) {
   const bool isGuest = !AndroidManager::IsWeChatAccount();
   FetchSave(playerId, [this, playerId, isGuest](const CloudSave& save) {
     if (isGuest) return HoldsStars(save) ? EnterAccount(playerId, save) : KeepAccount();
-    UploadThen(ServerData::Instance().openKey, [playerId, save] { EnterAccount(playerId, save); });
+    UploadThen(ServerData::Instance().openKey, [playerId, save](const CloudSave&) { EnterAccount(playerId, save); });
   });
 }
 
@@ -86,29 +101,21 @@ void SettingWindow::FetchSave(const std::string& playerId, const std::function<v
 }
 
 void SettingWindow::LoginAccountAndUpLoad(const std::string& playerId) {
-  // What the account holds now is what the device sent, whatever a later reply may say.
-  UploadThen(playerId, [playerId] { EnterAccount(playerId, CloudSave::OfDevice()); });
+  // What the account holds now is what this upload carried, whatever the device or a later reply may say.
+  UploadThen(playerId, [playerId](const CloudSave& sent) { EnterAccount(playerId, sent); });
 }
 
-void SettingWindow::UploadThen(const std::string& owner, const std::function<void()>& onArrival) {
-  const auto onResult = [this, onArrival](const EventArgs& arguments) {
+/// Another upload's arrival says nothing of this one's.
+void SettingWindow::UploadThen(const std::string& owner, const std::function<void(const CloudSave& sent)>& onArrival) {
+  const auto onResult = [this, onArrival, login = loginCount](UploadOutcome outcome, const CloudSave& sent) {
+    if (login != loginCount) return;
     // The server client tries again by itself.
-    if (!std::any_cast<bool>(arguments[0])) return Logger::Info("数据同步失败");
+    if (outcome == UploadOutcome::Failed) return Logger::Info("数据同步失败");
+    if (outcome == UploadOutcome::Refused) return KeepAccount();
     Logger::Info("数据同步成功");
-    StopAwaitingUpload();
-    onArrival();
+    onArrival(sent);
   };
-  const auto onRefusal = [this](const EventArgs&) {
-    StopAwaitingUpload();
-    KeepAccount();
-  };
-  uploadListeners.push_back(EventBus::Add(ServerData::kSaveDataEvent, Weak(onResult)));
-  uploadListeners.push_back(EventBus::Add(ServerData::kSaveRefusedEvent, Weak(onRefusal)));
-  ServerData::Instance().UpLoadAllData(owner);
-}
-
-void SettingWindow::StopAwaitingUpload() {
-  for (const ListenerId listener : std::exchange(uploadListeners, {})) EventBus::Remove(listener);
+  ServerData::Instance().UpLoadAllData(owner, Weak(onResult));
 }
 
 }  // namespace game

@@ -47,9 +47,9 @@ class SettingWindow final : public UIWindowBase {
   void SetBtnState(const Ref<Image>& image, const Ref<Text>& label, bool on) const;
   void FetchSave(const std::string& playerId, const std::function<void(const CloudSave&)>& onArrival);
   void BindGuestTo(const std::string& playerId);
-  /// Sends every record under that player's id; the rest of the switch waits for it to arrive.
-  void UploadThen(const std::string& owner, const std::function<void()>& onArrival);
-  void StopAwaitingUpload();
+  /// Sends every record under that player's id; the rest of the switch waits for this upload to arrive, and is given
+  /// what it carried.
+  void UploadThen(const std::string& owner, const std::function<void(const CloudSave& sent)>& onArrival);
 
   List<Sprite> btnSprite;
   Ref<Text> musicText, soundText, zhendongText, qualityBtn, versionText, accountText, didText, wxBtnText, qqText;
@@ -57,7 +57,6 @@ class SettingWindow final : public UIWindowBase {
   Ref<Node> emailRed;
   /// Replies to an earlier login than the latest are ignored.
   int loginCount = 0;
-  List<ListenerId> uploadListeners;
 };
 
 }  // namespace game

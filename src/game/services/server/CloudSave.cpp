@@ -36,15 +36,17 @@ Json::Member EntryOf(const std::string& key, const SingleField& field) {
   }
 }
 
-Json AllRecords() {
+/// In the order of the records that a full upload sends.
+Json RecordsOf(const CloudSave& save) {
   Json records = Json::Object();
   for (const std::string& name : RecordManager::recordNames) {
+    if (!save.records.contains(name)) continue;
     Json entries = Json::Object();
-    for (const auto& [key, field] : RecordManager::GetData(name)) {
+    for (const auto& [key, field] : save.records.at(name)) {
       const auto [entry, value] = EntryOf(key, field);
       entries.Set(entry, value);
     }
-    if (entries.Count() > 0) records.Set(name, std::move(entries));
+    records.Set(name, std::move(entries));
   }
   return records;
 }
@@ -139,9 +141,14 @@ bool IsFair(const std::string& record, const std::string& key, const SingleField
   return number && *number >= 0;
 }
 
-/// Throws unless every entry is well named. Nothing when a value has not the kind of its key, or a count is below 0:
-/// such a record is not restored at all.
+/// Throws unless every entry is well named. Nothing when the game keeps no such record, a value has not the kind of
+/// its key, or a count is below 0: such a record is not restored at all.
 std::optional<RecordTable> ReadRecord(const std::string& record, const Json& entries) {
+  // A record's name becomes the name of a file.
+  if (!RecordManager::IsKnownRecord(record)) {
+    Log::Error("Refused from the cloud: a record that the game does not keep: " + Json(record).Dump());
+    return std::nullopt;
+  }
   RecordTable values;
   for (const auto& [name, value] : entries.Members()) {
     const auto pieces = Split(name, '#');
@@ -205,10 +212,6 @@ CloudSave CloudSave::OfDevice() {
 
 bool CloudSave::Has(const std::string& record, const std::string& key) const {
   return records.contains(record) && records.at(record).Find(key) != nullptr;
-}
-
-void CloudSave::MergeIntoRecords() const {
-  for (const auto& [record, values] : records) Merge(record, values);
 }
 
 void ServerData::UpUserData(const std::string& record, const std::string& key, const std::string& value) {
@@ -289,28 +292,41 @@ void ServerData::Resend(Flush flush) {
   if (!flush.entries.empty()) SendUpData(flush, Body(flush.playerId, ObjectOf(flush.entries)));
 }
 
-void ServerData::UpLoadAllData(const std::string& id) {
+void ServerData::UpLoadAllData(const std::string& id, UploadCallback onResult) {
   const std::string owner = id.empty() ? openKey : id;
   if (DebugPCWindow::IsPCGM || owner.empty()) return;
-  const Json records = AllRecords();
-  if (records.Count() == 0) return;
-  const std::string body = Body(owner, records.Dump());
+  const auto sent = std::make_shared<const CloudSave>(CloudSave::OfDevice());
+  if (sent->records.empty()) return;
+  const std::string body = Body(owner, RecordsOf(*sent).Dump());
   Logger::Info("---UpLoadAllData " + WithoutLoginNumber(body));
-  SendSaveData(owner, body);
+  SendSaveData(owner, body, sent, std::move(onResult));
 }
 
-void ServerData::SendSaveData(const std::string& id, const std::string& body) {
-  const auto read = [](const Json& reply) -> Action {
-    if (IsAccepted(reply)) return [] { EventBus::Dispatch(kSaveDataEvent, {true}); };
+void ServerData::SendSaveData(const std::string& id, const std::string& body,
+                              const std::shared_ptr<const CloudSave>& sent, UploadCallback onResult) {
+  const auto tell = [onResult, sent](UploadOutcome outcome) {
+    if (onResult) onResult(outcome, *sent);
+  };
+  const auto read = [tell](const Json& reply) -> Action {
+    if (IsAccepted(reply)) {
+      return [tell] {
+        EventBus::Dispatch(kSaveDataEvent, {true});
+        tell(UploadOutcome::Arrived);
+      };
+    }
     Log::Error("UpLoadAll Error：" + reply.Dump());
-    return [] { EventBus::Dispatch(kSaveRefusedEvent); };
+    return [tell] {
+      EventBus::Dispatch(kSaveRefusedEvent);
+      tell(UploadOutcome::Refused);
+    };
   };
   // A retry sends the records as they are by then, unless another upload or another account has taken over.
-  const auto retry = [this, id, player = openKey, number = ++fullUploadCount] {
-    if (number == fullUploadCount && player == openKey) UpLoadAllData(id);
+  const auto retry = [this, id, onResult, player = openKey, number = ++fullUploadCount] {
+    if (number == fullUploadCount && player == openKey) UpLoadAllData(id, onResult);
   };
-  const auto onFailure = [retry] {
+  const auto onFailure = [tell, retry] {
     EventBus::Dispatch(kSaveDataEvent, {false});
+    tell(UploadOutcome::Failed);
     RetryLater(retry);
   };
   StartPostRequest(

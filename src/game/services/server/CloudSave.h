@@ -12,8 +12,6 @@ struct CloudSave {
   static CloudSave OfDevice();
 
   bool Has(const std::string& record, const std::string& key) const;
-  /// Writes the values over the current player's, and uploads nothing.
-  void MergeIntoRecords() const;
 
   std::map<std::string, RecordTable> records;
 };

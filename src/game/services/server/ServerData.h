@@ -6,9 +6,13 @@
 
 namespace game {
 
+struct CloudSave;
+
 NAMED_ENUM(NetState, Error, ResponseError, Success);
 /// The names, in lower case, are the type words of cloud entries.
 NAMED_ENUM(ServerDataType, Int, Float, Bool, String, Double);
+/// What became of one try of a full upload.
+NAMED_ENUM(UploadOutcome, Arrived, Failed, Refused);
 
 /// The client of the game server: the player id, the cloud save and every other request.
 /// In a run without a game server each request is built, nothing is sent and no callback ever runs.
@@ -20,6 +24,9 @@ class ServerData final : public Singleton<ServerData> {
   /// "" when there is no such value; nothing at all when the server could not be asked.
   using SearchCallback = std::function<void(const std::optional<std::string>& value)>;
   using LoginCallback = std::function<void(const std::string& playerId, const std::string& wechatCode, int code)>;
+  /// Told of each try of one full upload, with the records that this try carried. A failed one is tried again by
+  /// itself, and tells again.
+  using UploadCallback = std::function<void(UploadOutcome outcome, const CloudSave& sent)>;
 
   /// Raised by a full upload with one bool: whether it arrived.
   static constexpr const char* kSaveDataEvent = "SaveData";
@@ -46,8 +53,9 @@ class ServerData final : public Singleton<ServerData> {
   void LateUpdate();
   void UpData(bool force = false);
   bool CanUpload() const;
-  /// An empty id stands for the current player.
-  void UpLoadAllData(const std::string& id = "");
+  /// An empty id stands for the current player. Only this upload's own outcomes reach the callback; the events tell
+  /// of every upload's.
+  void UpLoadAllData(const std::string& id = "", UploadCallback onResult = nullptr);
   void GetAllData();
   void SearchUserData(const std::string& id, const std::string& record, const std::string& key, ServerDataType type,
                       SearchCallback callback);
@@ -113,7 +121,8 @@ class ServerData final : public Singleton<ServerData> {
   void Queue(const std::string& record, const std::string& entry, Json value);
   void SendUpData(const Flush& flush, const std::string& body);
   void Resend(Flush flush);
-  void SendSaveData(const std::string& id, const std::string& body);
+  void SendSaveData(const std::string& id, const std::string& body, const std::shared_ptr<const CloudSave>& sent,
+                    UploadCallback onResult);
   void MergeAllData(const Json& reply);
 
   Entries upDataCache;

@@ -87,9 +87,13 @@ void MainScene::ToProgress(float end, float add) {
 }
 
 void MainScene::Login() {
-  std::string userId = RecordManager::GetTempRecord(STR::Player, "UserId", "");
-  // A damaged device record must not orphan the player's records, which still say whose they are.
-  if (userId.empty()) userId = RecordManager::FindUserId();
+  // An account switch that a kill cut short.
+  RecordManager::FinishSwitch();
+  const RecordTable device = RecordManager::GetTempData(STR::Player);
+  std::string userId = device.GetString("UserId", "");
+  // A damaged device record must not orphan the player's records, which still say whose they are. One that names
+  // nobody has been cleared.
+  if (device.Find("UserId") == nullptr) userId = RecordManager::FindUserId();
   if (userId.empty()) userId = Str(UserData::GetTimeStamp());
   ToProgress(0.1F, 0.005F);
   ServerData::Instance().SetUserId(userId);

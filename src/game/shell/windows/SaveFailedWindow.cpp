@@ -8,17 +8,20 @@ namespace {
 
 /// The failures that the player has read of.
 int failuresTold = 0;
-RESET_EACH_RUN(failuresTold);
+bool isQuitting = false;
+RESET_EACH_RUN(failuresTold, isQuitting);
 
 }  // namespace
 
 REGISTER_WINDOW(SaveFailedWindow);
 
 void SaveFailedWindow::Watch() {
-  if (!RecordManager::IsFailing() || RecordManager::FailuresBegun() == failuresTold) return;
+  if (isQuitting || !RecordManager::IsFailing() || RecordManager::FailuresBegun() == failuresTold) return;
   // A scene change closes every window, and then it is shown again, as nobody has read it.
   if (!UIManager::GetUI<SaveFailedWindow>()) UIManager::OpenUIWindow<SaveFailedWindow>();
 }
+
+void SaveFailedWindow::StopWatching() { isQuitting = true; }
 
 void SaveFailedWindow::Bind(Binder& bind) {
   UIWindowBase::Bind(bind);

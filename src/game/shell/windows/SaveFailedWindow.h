@@ -9,6 +9,8 @@ class SaveFailedWindow final : public UIWindowBase {
  public:
   /// After each write: opens the window while a failure lasts that the player has not yet been told of.
   static void Watch();
+  /// A game that quits shows nothing more: its windows are being taken down.
+  static void StopWatching();
 
   void Bind(Binder& bind) override;
   void OnClickConfirm();

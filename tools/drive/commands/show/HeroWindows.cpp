@@ -16,6 +16,12 @@ namespace {
 
 constexpr CharacterProfession kHero = CharacterProfession::ZhaoYun;
 
+/// `show LevelSceneHeroWindow GuanYu` shows that hero in place of the usual one.
+CharacterProfession ShownHero() {
+  const std::string& name = drive::ShowArgument();
+  return name.empty() ? kHero : ParseEnum<CharacterProfession>(name);
+}
+
 }  // namespace
 
 DRIVE_SHOW(UpStarWindow) {
@@ -43,8 +49,8 @@ DRIVE_SHOW(OriginWindow) {
 DRIVE_SHOW(AwakenWindow) { UIManager::OpenOrGet<AwakenWindow>()->InitWindow(kHero); }
 DRIVE_SHOW(UnLockHeroWindow) { UIManager::OpenOrGet<UnLockHeroWindow>()->InitHero(kHero); }
 DRIVE_SHOW(ViceGeneralWindow) { UIManager::OpenOrGet<ViceGeneralWindow>()->InitWidow(kHero, 0); }
-DRIVE_SHOW(LevelSceneHeroWindow) { UIManager::OpenOrGet<LevelSceneHeroWindow>()->InitHero(kHero); }
-DRIVE_SHOW(LevelSceneUnlockHeroWindow) { UIManager::OpenOrGet<LevelSceneUnlockHeroWindow>()->InitHero(kHero); }
+DRIVE_SHOW(LevelSceneHeroWindow) { UIManager::OpenOrGet<LevelSceneHeroWindow>()->InitHero(ShownHero()); }
+DRIVE_SHOW(LevelSceneUnlockHeroWindow) { UIManager::OpenOrGet<LevelSceneUnlockHeroWindow>()->InitHero(ShownHero()); }
 DRIVE_SHOW(SkillInfoWindow) { UIManager::OpenOrGet<SkillInfoWindow>()->InitHeroSkill(2002); }
 DRIVE_SHOW(SkillStoneWindow) { UIManager::OpenOrGet<SkillStoneWindow>()->InitView(ItemKey::A1011, 2); }
 
