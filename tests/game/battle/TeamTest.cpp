@@ -1,6 +1,7 @@
 #include "MatchTest.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Model.h"
+#include "engine/render/WorldGraphics.h"
 #include "game/battle/match/CameraMovement.h"
 #include "game/battle/match/GameManager.h"
 #include "game/battle/teams/FlageImage.h"
@@ -129,12 +130,6 @@ TEST_F(TeamTest, AStandingPlayerMarksFightsAndWipesOutANeighbour) {
   EXPECT_EQ(Player().teamState, EnemyState::PlayerStop);
 }
 
-Rect OnScreen(const Node& node) {
-  const Rect own = node.LocalRect();
-  const Vec2 low(node.ToWorld(Vec3(own.min, 0))), high(node.ToWorld(Vec3(own.max, 0)));
-  return {glm::min(low, high), glm::max(low, high)};
-}
-
 /// Where a node stands on the HUD's canvas, from its middle.
 Rect OnCanvas(const Node& node) {
   const Node& canvas = *GameView::Instance->rectCanvas;
@@ -148,36 +143,51 @@ Rect OnCanvas(const Node& node) {
   return found;
 }
 
-/// All that a flag shows, on the HUD's canvas.
-Rect Shown(const FlageImage& flag) {
-  Rect shown = OnCanvas(flag.GetNode());
-  for (const Ref<Node>& part : flag.GetNode().Children()) {
-    if (!part->IsActive()) continue;
-    const Rect more = OnCanvas(*part);
-    shown = {glm::min(shown.min, more.min), glm::max(shown.max, more.max)};
-  }
-  return shown;
+/// Where a team's flag must stand: 150 above it on the canvas, 35 inside the sides and 15 inside the top and bottom.
+Vec2 FlagPlace(const TeamManager& team) {
+  const GameView& view = *GameView::Instance;
+  const Vec2 half = view.rectCanvas->Size() / 2.0F, raised = view.GetCanvasPos(team.Position()) + Vec2(0, 150);
+  return {std::clamp(raised.x, -half.x + 35, half.x - 35), std::clamp(raised.y, -half.y + 15, half.y - 15)};
 }
 
-TEST_F(TeamTest, FlagsKeepOffOneAnotherAndOnTheScreen) {
+void ExpectStandsAboveItsTeam(const TeamManager& team) {
+  const Node& flag = team.canvasFlage->GetNode();
+  EXPECT_LT(Distance(flag.AnchoredPosition(), FlagPlace(team)), 0.01F) << "team " << team.teamIndex;
+  EXPECT_EQ(flag.LocalScale(), Vec3(1)) << "team " << team.teamIndex;
+}
+
+/// Whether that part of a flag lies on the canvas, its frame's few units aside.
+bool IsOnCanvas(const Node& part) {
+  const Vec2 half = GameView::Instance->rectCanvas->Size() / 2.0F + 5.0F;
+  const Rect shown = OnCanvas(part);
+  return Rect{-half, half}.Contains(shown.min) && Rect{-half, half}.Contains(shown.max);
+}
+
+TEST_F(TeamTest, AFlagFloatsAboveItsTeamAndStaysInsideTheCanvas) {
   EnterQuietly();
   Place(Player(), Vec3(0));
-  Place(Team(2), {10, 0, 16});
-  Place(Team(3), {60, 0, -90});
-  Place(Team(4), {90, 0, -90});
+  // A neighbour in sight; teams far off to the left, far ahead, far behind and beyond the bottom right corner.
+  const List<std::pair<int, Vec3>> places = {
+      {2, {10, 0, 16}}, {3, {-90, 0, 5}}, {4, {0, 0, 120}}, {5, {0, 0, -120}}, {6, {90, 0, -90}}};
+  for (const auto& [number, place] : places) Place(Team(number), place);
   Do("wait 1.5");
-  const auto flag = [this](int number) -> FlageImage& { return *Team(number).canvasFlage; };
-  const auto at = [&flag](int number) { return flag(number).GetNode().AnchoredPosition(); };
-  EXPECT_LT(Distance(at(1), GameView::Instance->GetCanvasPos(Player().Position()) + Vec2(0, 150)), 5);
-  EXPECT_FALSE(flag(2).IsMarkingEdge());
-  EXPECT_TRUE(flag(3).IsMarkingEdge() && flag(4).IsMarkingEdge());
   const Vec2 half = GameView::Instance->rectCanvas->Size() / 2.0F;
-  const Rect screen{-half, half};
-  for (const int number : {3, 4}) {
-    const Rect shown = Shown(flag(number));
-    EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << "team " << number;
+  for (const int number : {1, 2, 3, 4, 5, 6}) ExpectStandsAboveItsTeam(Team(number));
+  const auto at = [this](int number) { return Team(number).canvasFlage->GetNode().AnchoredPosition(); };
+  EXPECT_EQ(at(3).x, -half.x + 35);
+  EXPECT_EQ(at(4).y, half.y - 15) << "a flag 150 above a team beyond the top stays 15 inside";
+  EXPECT_EQ(at(6).x, half.x - 35);
+  EXPECT_LT(at(5).y, -half.y + 150) << "a team beyond the bottom keeps its flag 150 above it";
+  EXPECT_FALSE(Team(2).canvasFlage->IsMarkingEdge());
+  // What a flag shows around its plate stays on the screen, hanging below it at the top.
+  for (const int number : {3, 4, 5, 6}) {
+    const Node& flag = Team(number).canvasFlage->GetNode();
+    ASSERT_TRUE(Team(number).canvasFlage->IsMarkingEdge()) << "team " << number;
+    for (const char* part : {"marker", "pointer", "nameText"}) {
+      EXPECT_TRUE(IsOnCanvas(*flag.FindDeep(part))) << part << " of team " << number;
+    }
   }
-  EXPECT_FALSE(Shown(flag(3)).Overlaps(Shown(flag(4))));
+  EXPECT_LT(OnCanvas(*Team(4).canvasFlage->GetNode().FindDeep("nameText")).max.y, at(4).y);
 
   Team(2).canvasFlage->SetName("松鼠爱吃山楂");
   Do("frames 3");
@@ -189,7 +199,8 @@ TEST_F(TeamTest, FlagsKeepOffOneAnotherAndOnTheScreen) {
 float Aim(const TeamManager& team) {
   const Node& wedge = *team.canvasFlage->GetNode().FindDeep("pointer");
   const float turned = wedge.LocalEuler().z * kDegToRad;
-  const Vec2 from = team.canvasFlage->GetNode().AnchoredPosition() + wedge.AnchoredPosition();
+  const Vec2 from = Vec2(GameView::Instance->rectCanvas->ToLocal(wedge.Position())) -
+                    GameView::Instance->rectCanvas->LocalRect().Center();
   const Vec2 way = glm::normalize(GameView::Instance->GetCanvasPos(team.Position()) - from);
   return glm::dot(way, Vec2(std::cos(turned), std::sin(turned)));
 }
@@ -204,60 +215,57 @@ TEST_F(TeamTest, AMarkOnTheEdgePointsAtItsTeamAndWearsItsColour) {
   for (const auto& [number, place] : places) {
     const FlageImage& flag = *Team(number).canvasFlage;
     ASSERT_TRUE(flag.IsMarkingEdge()) << "team " << number;
-    EXPECT_GT(Aim(Team(number)), 0.9F) << "team " << number;
+    EXPECT_GT(Aim(Team(number)), 0.99F) << "team " << number;
     const Color ring = flag.GetNode().FindDeep("markerRing")->Get<Image>()->GetColor();
     EXPECT_EQ(ring, SoldierData::GetTeamColor(number));
+    EXPECT_TRUE(flag.GetNode().FindDeep("nameText")->IsActiveInHierarchy()) << "a mark still names its team";
   }
-  EXPECT_FALSE(Team(2).canvasFlage->GetNode().FindDeep("details")->IsActive()) << "a mark has no room for a name";
 
   Place(Team(3), {4, 0, 4});
   Do("wait 0.5");
   EXPECT_FALSE(Team(3).canvasFlage->IsMarkingEdge()) << "a team back in sight takes its flag back";
+  EXPECT_FALSE(Team(3).canvasFlage->GetNode().FindDeep("marker")->IsActiveInHierarchy());
 }
 
-TEST_F(TeamTest, AMarkPushedAlongItsEdgeStillPointsAtItsTeam) {
-  EnterQuietly();
-  Place(Player(), Vec3(0));
-  // Five teams just beyond the right edge, level with the player: their marks queue far above and below them.
-  for (int number = 2; number <= 6; ++number) Place(Team(number), {16.0F + 5.0F * number, 0, 0});
-  Do("wait 0.8");
-  for (int number = 2; number <= 6; ++number) {
-    ASSERT_TRUE(Team(number).canvasFlage->IsMarkingEdge()) << "team " << number;
-    EXPECT_GT(Aim(Team(number)), 0.99F) << "team " << number;
-  }
-}
-
-TEST_F(TeamTest, MarksOnTheEdgesStepAsideForTheHudAndForNamesOnTheScreen) {
+TEST_F(TeamTest, MarksBeyondOneEdgeStandLevelWithTheirTeamsEvenUnderTheHud) {
   EnterQuietly();
   Place(Player(), Vec3(0));
   // Nine distant teams line the right edge from top to bottom, one is far ahead beyond the timer, one far behind
-  // beyond the joystick; and the player has a neighbour near the right edge.
+  // beyond the joystick.
   for (int number = 2; number <= 10; ++number) Place(Team(number), {90, 0, 100.0F - 20.0F * number});
   Place(Team(11), {0, 0, 120});
   Place(Team(12), {0, 0, -120});
-  GameView& view = *GameView::Instance;
-  view.ShowBattleInfo("电脑2击败了电脑3");
+  GameView::Instance->ShowBattleInfo("电脑2击败了电脑3");
   Do("wait 1.5");
-  List<Rect> hud = view.CoveredRects();
-  ASSERT_EQ(hud.Count(), 2) << "the timer and the banner";
-  hud.push_back(view.MarksKeepOff().front());
+  const Vec2 half = GameView::Instance->rectCanvas->Size() / 2.0F;
   for (int number = 2; number <= 12; ++number) {
     ASSERT_TRUE(Team(number).canvasFlage->IsMarkingEdge()) << "team " << number;
-    EXPECT_GT(Aim(Team(number)), 0.99F) << "a mark pushed along its edge still points at team " << number;
-    const Rect mark = Shown(*Team(number).canvasFlage);
-    for (const Rect& piece : hud) EXPECT_FALSE(mark.Overlaps(piece)) << "team " << number;
-    for (int other = 1; other < number; ++other) {
-      EXPECT_FALSE(mark.Overlaps(Shown(*Team(other).canvasFlage))) << "teams " << other << " and " << number;
-    }
+    ExpectStandsAboveItsTeam(Team(number));
+    EXPECT_GT(Aim(Team(number)), 0.99F) << "team " << number;
   }
+  EXPECT_EQ(Team(11).canvasFlage->GetNode().AnchoredPosition(), Vec2(0, half.y - 15)) << "under the timer";
+  // The faces of teams spread along one edge stay apart, where the ends of the edge do not stop their flags.
+  const auto face = [this](int number) { return OnCanvas(*Team(number).canvasFlage->GetNode().FindDeep("marker")); };
+  const auto isStopped = [&](int number) {
+    return std::abs(Team(number).canvasFlage->GetNode().AnchoredPosition().y) == half.y - 15;
+  };
+  int apart = 0;
+  for (int number = 3; number <= 10; ++number) {
+    if (isStopped(number) || isStopped(number - 1)) continue;
+    ++apart;
+    EXPECT_FALSE(face(number).Overlaps(face(number - 1))) << "teams " << number - 1 << " and " << number;
+  }
+  EXPECT_GE(apart, 3);
 
+  // A long figure is set smaller rather than spill over the plate on the screen's edge.
   Reinforce(Team(5), 40);
   const Ref<Text> figure = Team(5).canvasFlage->GetNode().GetInChildren<Text>();
   EXPECT_THAT(figure->GetText(), testing::EndsWith("K"));
   EXPECT_LE(figure->PreferredSize().x + 2 * 4.5F, OnCanvas(Team(5).canvasFlage->GetNode()).Size().x);
+  EXPECT_TRUE(IsOnCanvas(Team(5).canvasFlage->GetNode()));
 }
 
-TEST_F(TeamTest, MarksThatTradePlacesHopRatherThanSlideThroughOneAnother) {
+TEST_F(TeamTest, MarksOfTeamsThatPassOneAnotherFollowThemAndStayDrawn) {
   EnterQuietly();
   Place(Player(), Vec3(0));
   Place(Team(2), {90, 0, 30});
@@ -273,10 +281,10 @@ TEST_F(TeamTest, MarksThatTradePlacesHopRatherThanSlideThroughOneAnother) {
     Place(Team(2), {90, 0, 30 - by});
     Place(Team(3), {90, 0, -30 + by});
     Do("frames 1");
-    if (isSolid(upper) && isSolid(lower)) EXPECT_FALSE(Shown(upper).Overlaps(Shown(lower))) << "frame " << frame;
+    EXPECT_TRUE(isSolid(upper) && isSolid(lower)) << "frame " << frame;
+    ExpectStandsAboveItsTeam(Team(2));
+    ExpectStandsAboveItsTeam(Team(3));
   }
-  Do("wait 0.5");
-  EXPECT_TRUE(isSolid(upper) && isSolid(lower));
   EXPECT_LT(upper.GetNode().AnchoredPosition().y, lower.GetNode().AnchoredPosition().y);
 }
 
@@ -292,12 +300,9 @@ class CornerMarksTest : public MatchTest, public testing::WithParamInterface<Vec
   CornerMarksTest() : MatchTest(Sized(GetParam())) {}
 };
 
-TEST_P(CornerMarksTest, MarksCrowdedIntoACornerTurnItRatherThanPileUp) {
+TEST_P(CornerMarksTest, MarksByACornerStandInItAndShowTheirFacesOnTheScreen) {
   EnterQuietly();
   Place(Player(), Vec3(0));
-  // Within a hair: the marks lie flush with the edges.
-  const Vec2 half = GameView::Instance->rectCanvas->Size() / 2.0F + 0.01F;
-  const Rect screen{-half, half};
   for (const Vec2& corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
     for (int number = 2; number <= 12; ++number) {
       if (!teams[number - 1]) continue;
@@ -307,19 +312,18 @@ TEST_P(CornerMarksTest, MarksCrowdedIntoACornerTurnItRatherThanPileUp) {
           corner * Vec2(30.0F + 16.0F * static_cast<float>(slot % 4), 40.0F + 20.0F * static_cast<float>(slot / 4));
       Place(Team(number), {at.x, 0, at.y});
     }
-    // Time for the marks to run down the whole column from the last corner.
-    Do("wait 3.5");
+    Do("wait 1");
     int marks = 0;
     for (int number = 2; number <= 12; ++number) {
       // A team that strays into a fight or a building may be gone.
       if (!teams[number - 1]) continue;
       ++marks;
-      const Rect mark = Shown(*Team(number).canvasFlage);
-      EXPECT_TRUE(screen.Contains(mark.min) && screen.Contains(mark.max)) << "team " << number;
-      for (int other = 2; other < number; ++other) {
-        if (!teams[other - 1]) continue;
-        EXPECT_FALSE(mark.Overlaps(Shown(*Team(other).canvasFlage)))
-            << "teams " << other << " and " << number << " by the corner " << corner.x << ", " << corner.y;
+      const Node& flag = Team(number).canvasFlage->GetNode();
+      ExpectStandsAboveItsTeam(Team(number));
+      EXPECT_GT(Aim(Team(number)), 0.99F) << "team " << number;
+      for (const char* part : {"marker", "pointer", "nameText"}) {
+        EXPECT_TRUE(IsOnCanvas(*flag.FindDeep(part)))
+            << part << " of team " << number << " by the corner " << corner.x << ", " << corner.y;
       }
     }
     EXPECT_GE(marks, 5);
@@ -341,76 +345,87 @@ TEST_F(TeamTest, TheFirstFrameOfAMatchShowsThePlayerAndNoHeapOfFlags) {
     EXPECT_EQ(flag->GetNode().Get<AlphaGroup>()->Alpha(), 0) << "no flag shows before its team has placed it";
   }
   Do("frames 2");
-  const auto& teams = GameData::Instance().allTeam;
-  for (std::size_t team = 0; team < teams.size(); ++team) {
-    const FlageImage& flag = *teams[team]->canvasFlage;
-    EXPECT_EQ(flag.GetNode().Get<AlphaGroup>()->Alpha(), 1) << "team " << team + 1;
-    // Each flag takes its place among the others at once, rather than run through them to it.
-    for (std::size_t other = 0; other < team; ++other) {
-      EXPECT_FALSE(Shown(flag).Overlaps(Shown(*teams[other]->canvasFlage)))
-          << "teams " << other + 1 << " and " << team + 1;
-    }
+  for (const Ref<TeamManager>& team : GameData::Instance().allTeam) {
+    EXPECT_EQ(team->canvasFlage->GetNode().Get<AlphaGroup>()->Alpha(), 1) << "team " << team->teamIndex;
+    ExpectStandsAboveItsTeam(*team);
   }
 }
 
-TEST_F(TeamTest, ATauntMakesItsNeighbourStepAside) {
+TEST_F(TeamTest, InTheDefenceModeThePlayersFlagFloatsAboveItsTeamToo) {
+  Do("until scene LevelScene 30");
+  Do("preset veteran");
+  Do("enter defence");
+  Do("wait 1.5");
+  const auto& all = GameData::Instance().allTeam;
+  ASSERT_TRUE(all.front()->IsPlayer());
+  for (const Ref<TeamManager>& team : all) {
+    if (team->canvasFlage) ExpectStandsAboveItsTeam(*team);
+  }
+}
+
+TEST_F(TeamTest, ATauntShowsOverItsFlagForTwoSecondsAndOnTheScreen) {
   EnterQuietly();
   Place(Player(), Vec3(0));
   Place(Team(2), {-6, 0, 0});
-  Place(Team(3), {-6, 0, 4});
+  // Beyond the right edge: its bubble, wider than its plate, keeps to the screen.
+  Place(Team(3), {90, 0, 0});
   Do("wait 1");
   const Node& bubble = *Team(2).canvasFlage->GetNode().FindDeep("talkObj");
-  const Node& neighbour = Team(3).canvasFlage->GetNode();
+  const Node& farBubble = *Team(3).canvasFlage->GetNode().FindDeep("talkObj");
   Team(2).canvasFlage->ShowTalk("还有谁！！");
+  Team(3).canvasFlage->ShowTalk("在座的各位都是辣鸡！");
   Do("wait 0.5");
-  ASSERT_TRUE(bubble.IsActiveInHierarchy());
-  EXPECT_FALSE(OnScreen(bubble).Overlaps(OnScreen(neighbour)));
-  EXPECT_FALSE(OnScreen(*neighbour.FindDeep("nameText")).Overlaps(OnScreen(bubble)));
+  ASSERT_TRUE(bubble.IsActiveInHierarchy() && farBubble.IsActiveInHierarchy());
+  EXPECT_THAT(Texts(), Contains("还有谁！！"));
+  EXPECT_GT(OnCanvas(bubble).min.y, OnCanvas(*Team(2).canvasFlage->GetNode().FindDeep("nameText")).max.y - 1);
+  EXPECT_TRUE(IsOnCanvas(farBubble));
+  ExpectStandsAboveItsTeam(Team(3));
+  Do("wait 1.6");
+  EXPECT_FALSE(bubble.IsActiveInHierarchy());
 }
 
-TEST_F(TeamTest, TheNumbersOfAVolleyDoNotCoverOneAnother) {
+/// The numbers under the effect parent that their pool has not taken back.
+List<Ref<DamageUI>> ShownNumbers() {
+  List<Ref<DamageUI>> shown;
+  for (const Ref<DamageUI>& number : GameView::Instance->fxParent->GetAllInChildren<DamageUI>()) {
+    if (number->GetNode().IsActiveInHierarchy()) shown.push_back(number);
+  }
+  return shown;
+}
+
+TEST_F(TeamTest, EveryBlowOfAVolleyShowsItsOwnNumberForASecond) {
   EnterQuietly();
   GameView& view = *GameView::Instance;
-  for (int blow = 0; blow < 30; ++blow) view.ShowDamage(Player().GetNode(), 45, false);
+  for (int blow = 0; blow < 30; ++blow) view.ShowDamage(Player().GetNode(), 45, blow == 29);
+  const List<Ref<DamageUI>> shown = ShownNumbers();
+  ASSERT_EQ(shown.Count(), 30);
+  for (const Ref<DamageUI>& number : shown) {
+    EXPECT_LT(Distance(number->GetNode().Position(), Player().Position() + Vec3(0, 0.8F, 0)), 1e-4F);
+    EXPECT_EQ(number->GetNode().GetInChildren<WorldText>()->GetText(), "-45");
+  }
   Do("wait 0.6");
-  List<Vec2> shown;
-  for (const Ref<DamageUI>& number : view.fxParent->GetAllInChildren<DamageUI>()) {
-    if (!number->IsShowing()) continue;
-    const Vec2 place = view.GetCanvasPos(number->GetNode().Children().front()->Position());
-    for (const Vec2& other : shown) EXPECT_GT(Distance(place, other), 25);
-    shown.push_back(place);
-  }
-  EXPECT_GE(shown.Count(), 3);
-  float total = 0;
-  for (const Ref<DamageUI>& number : view.fxParent->GetAllInChildren<DamageUI>()) {
-    if (number->IsShowing()) total += number->figure;
-  }
-  EXPECT_EQ(total, 30 * 45) << "a blow without room of its own adds to a number that shows";
+  EXPECT_EQ(std::ranges::count_if(ShownNumbers(), [](const Ref<DamageUI>& number) { return number->IsShowing(); }), 30)
+      << "none is summed into another or held back";
+  Do("wait 0.5");
+  EXPECT_EQ(ShownNumbers().Count(), 0);
 }
 
-// A clash hits every rider of a pile over and over: the numbers rising from it stay few and apart, and off its plate.
-TEST_F(TeamTest, TheNumbersOfAClashStayFewAndApart) {
+// A clash hits every rider of a pile over and over: each hit has its number, over its own rider.
+TEST_F(TeamTest, EveryHitOfAClashShowsItsOwnNumber) {
   EnterQuietly();
   Reinforce(Player(), 20);
   GameView& view = *GameView::Instance;
-  const Node& plate = Player().canvasFlage->GetNode();
-  const Rect name = OnCanvas(*plate.FindDeep("nameText")), count = OnCanvas(plate);
+  const Units& members = Player().characters;
   for (int round = 0; round < 8; ++round) {
-    for (const Ref<Character>& member : Player().characters) {
-      view.ShowDamage(member->GetNode(), 120, false);
-    }
+    for (const Ref<Character>& member : members) view.ShowDamage(member->GetNode(), 120, false);
     Do("wait 0.1");
-    List<Vec2> shown;
-    for (const Ref<DamageUI>& number : view.fxParent->GetAllInChildren<DamageUI>()) {
-      const Vec3 rest = number->GetNode().Children().front()->Position();
-      if (!number->IsShowing() || !Rect{Vec2(0), Vec2(1)}.Contains(view.worldCamera->WorldToViewport(rest))) continue;
-      const Vec2 place = view.GetCanvasPos(rest);
-      for (const Vec2& other : shown) EXPECT_GT(Distance(place, other), 30) << "round " << round;
-      EXPECT_FALSE(name.Contains(place) || count.Contains(place)) << "round " << round;
-      shown.push_back(place);
-    }
-    EXPECT_GE(shown.Count(), 2) << "round " << round;
-    EXPECT_LE(shown.Count(), 8) << "round " << round;
+    EXPECT_EQ(ShownNumbers().Count(), members.Count() * (round + 1)) << "round " << round;
+  }
+  for (const Ref<DamageUI>& number : ShownNumbers()) {
+    const Vec3 from = number->GetNode().Position() - Vec3(0, 0.8F, 0);
+    EXPECT_TRUE(std::ranges::any_of(members, [&](const Ref<Character>& member) {
+      return Distance(member->Position(), from) < 0.5F;
+    })) << "a number rises from a rider";
   }
 }
 

@@ -21,7 +21,6 @@ namespace {
 constexpr int kTeamCount = 12;
 constexpr float kBannerTurn = 0.2F, kBannerStay = 3;
 constexpr float kNumberHeight = 0.8F, kNumberSeconds = 1;
-constexpr std::string_view kDamageKind = "damage", kCritKind = "crit", kHealKind = "heal";
 
 struct Vibration {
   float intensity, sharpness, seconds;
@@ -42,7 +41,7 @@ void GameView::Bind(Binder& bind) {
   BIND_FIELDS(fxParent, characterParent, teamParent, rectCanvas, worldCamera, joystick, flags, battleInfoObj,
               battleInfoText);
   BIND_OPTIONAL_FIELDS(fogOfWarUnit, timeText, skillObj, skillObjParent, heroSkillBtn, gameOverObj, skillInfoPanel,
-                       heroSkillInfo, keepClear, marksKeepClear);
+                       heroSkillInfo);
 }
 
 void GameView::OnCreated() {
@@ -93,62 +92,15 @@ Ref<Node> GameView::TakeNumber(const std::string& path, const Node& unit) {
   return number;
 }
 
-// A volley lands dozens of blows on one spot, and only so many of their numbers can be read: a blow with no room for
-// its own number, or one landing where a few numbers already show, adds to the nearest young number of its kind there.
-// A critical hit always shows.
-void GameView::KeepReadable(FloatingNumber& number, bool mustShow) {
-  const Rect screen{Vec2(0), Vec2(1)};
-  if (!screen.Contains(worldCamera->WorldToViewport(number.GetNode().Position()))) return;
-  std::erase_if(numbers, [&](const auto& shown) { return !shown || shown == &number || !shown->IsShowing(); });
-  const Node& camera = worldCamera->GetNode();
-  // The name plates are drawn on the canvas: a room in the plane of the camera is taken there at the number's depth.
-  List<Ref<Node>> plateParts;
-  for (const Ref<FlageImage>& flag : flags) {
-    if (!flag) continue;
-    plateParts.push_back(flag->GetNode());
-    if (const Ref<Node> name = flag->GetNode().FindDeep("nameText")) plateParts.push_back(name);
-  }
-  const List<Rect> plates = RectsOf(plateParts);
-  const Vec3 depth = camera.Forward() * glm::dot(number.GetNode().Position(), camera.Forward());
-  const auto onPlate = [&](const Rect& room) {
-    const Vec2 low = GetCanvasPos(camera.Right() * room.min.x + camera.Up() * room.min.y + depth);
-    const Vec2 high = GetCanvasPos(camera.Right() * room.max.x + camera.Up() * room.max.y + depth);
-    const Rect onCanvas{glm::min(low, high), glm::max(low, high)};
-    return std::ranges::any_of(plates, [&onCanvas](const Rect& plate) { return plate.Overlaps(onCanvas); });
-  };
-  if (mustShow) {
-    number.FindRoom(numbers, camera, onPlate);
-    return numbers.push_back(number);
-  }
-  if (!number.Crowded(numbers, camera) && number.FindRoom(numbers, camera, onPlate)) return numbers.push_back(number);
-  number.Hide();
-  if (const Ref<FloatingNumber> sum = number.NearestSum(numbers, camera)) {
-    sum->figure += number.figure;
-    sum->Absorb(NumberText(*sum));
-  }
-}
-
-std::string GameView::NumberText(const FloatingNumber& number) {
-  if (number.kind == kHealKind) return Str("+", CeilToInt(number.figure));
-  return "-" + NumberHelper::ToStringScientific(number.figure);
-}
-
 void GameView::ShowDamage(const Node& unit, float damage, bool isCrit) {
   if (!DebugWindow::DamageUI) return;
   const auto number = TakeNumber(isCrit ? "GameScene/CritDamageUI" : "GameScene/DamageUI", unit)->Get<DamageUI>();
-  number->figure = damage;
-  number->kind = isCrit ? kCritKind : kDamageKind;
-  number->ShowDamage(NumberText(*number));
-  KeepReadable(*number, isCrit);
+  number->ShowDamage("-" + NumberHelper::ToStringScientific(damage));
 }
 
 void GameView::ShowAddLife(const Node& unit, float life) {
   if (!DebugWindow::DamageUI) return;
-  const auto number = TakeNumber("GameScene/AddLifeUI", unit)->Get<AddLifeUI>();
-  number->figure = life;
-  number->kind = kHealKind;
-  number->AddLife(NumberText(*number));
-  KeepReadable(*number, false);
+  TakeNumber("GameScene/AddLifeUI", unit)->Get<AddLifeUI>()->AddLife(Str("+", CeilToInt(life)));
 }
 
 void GameView::ShowSkillInfo(int skillID) {
@@ -169,24 +121,6 @@ void GameView::PlayHaptic(Haptic type) {
 
 Vec2 GameView::GetCanvasPos(Vec3 world) const {
   return (Vec2(worldCamera->WorldToViewport(world)) - 0.5F) * rectCanvas->Size();
-}
-
-List<Rect> GameView::CoveredRects() const { return RectsOf(keepClear); }
-
-List<Rect> GameView::MarksKeepOff() const { return RectsOf(marksKeepClear); }
-
-List<Rect> GameView::RectsOf(const List<Ref<Node>>& pieces) const {
-  List<Rect> covered;
-  for (const Ref<Node>& piece : pieces) {
-    // A banner that is folded away covers nothing.
-    if (!piece->IsActiveInHierarchy() || piece->LocalScale().y <= 0) continue;
-    const Rect own = piece->LocalRect();
-    const Vec3 low = rectCanvas->ToLocal(piece->ToWorld(Vec3(own.min, 0)));
-    const Vec3 high = rectCanvas->ToLocal(piece->ToWorld(Vec3(own.max, 0)));
-    const Vec2 middle = rectCanvas->LocalRect().Center();
-    covered.push_back({glm::min(Vec2(low), Vec2(high)) - middle, glm::max(Vec2(low), Vec2(high)) - middle});
-  }
-  return covered;
 }
 
 void FightingCapacityUI::Bind(Binder& bind) {

@@ -11,7 +11,6 @@ class Joystick;
 namespace game {
 
 class FlageImage;
-class FloatingNumber;
 class HeroSkillBtn;
 class HeroSkillInfo;
 
@@ -40,10 +39,6 @@ class GameView final : public Component {
   static void PlayHaptic(Haptic type);
   /// From the middle of the canvas.
   Vec2 GetCanvasPos(Vec3 world) const;
-  /// Where the HUD's own pieces stand now, from the middle of the canvas: the flags keep off them.
-  List<Rect> CoveredRects() const;
-  /// What the marks of teams out of sight keep off besides: the joystick.
-  List<Rect> MarksKeepOff() const;
 
   Ref<Node> fxParent, characterParent, teamParent;
   Ref<Node> rectCanvas;
@@ -64,19 +59,10 @@ class GameView final : public Component {
  private:
   void EndMatch(bool switchCamera);
   Ref<Node> TakeNumber(const std::string& path, const Node& unit);
-  void KeepReadable(FloatingNumber& number, bool mustShow);
-  static std::string NumberText(const FloatingNumber& number);
-
-  /// Those on the screen.
-  List<Ref<FloatingNumber>> numbers;
   Ref<Node> battleInfoObj;
   Ref<Text> battleInfoText;
   Ref<Node> skillInfoPanel;
   Ref<HeroSkillInfo> heroSkillInfo;
-  List<Rect> RectsOf(const List<Ref<Node>>& pieces) const;
-
-  /// The timer, the banner and what a scene adds to them; and what only the marks on the edges keep off.
-  List<Ref<Node>> keepClear, marksKeepClear;
 };
 
 /// Its children are the teams' start points.

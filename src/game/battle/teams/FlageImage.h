@@ -28,21 +28,15 @@ class FlageImage final : public Component {
 
   void SetName(const std::string& name);
   void SetColor(Color color);
-  /// The face that stands for the team on the edge of the screen, when it is out of sight.
+  /// The face that stands for the team while it is out of sight.
   void SetFace(const Sprite& face);
   std::string GetNname() const;
   /// 0 is no title.
   void SetTitle(int index);
-  /// Floats above that point of the canvas, and never leaves it. A team out of sight is marked on the edge nearest
-  /// to it, with a wedge that points its way.
+  /// Floats 150 above that point of the canvas, kept 35 inside its sides and 15 inside its top and bottom. A team out
+  /// of sight shows its face on the flag, with a wedge that points its way.
   void SetPos(Vec2 position, const Node& canvas, float capacity);
-  /// After `SetPos`: slides off what is `taken`, and off the flags that come before it in the list. A mark on the
-  /// edge slides along it, and keeps off every flag on the screen and off `alsoByMarks` too.
-  void KeepClearOf(const List<Ref<FlageImage>>& flags, const Node& canvas, List<Rect> taken = {},
-                   const List<Rect>& alsoByMarks = {});
   bool IsMarkingEdge() const { return isMarker; }
-  /// Whether its team has placed it on an earlier frame or on this one.
-  bool IsPlaced() const { return placedOn >= 0; }
   void SetSkill(const Ref<CharacterSkill>& skill);
   /// Names a skill that has just been cast.
   void ShowSkillZiti(int skillID);
@@ -52,44 +46,22 @@ class FlageImage final : public Component {
   void ShowFor(const Ref<Node>& part, float seconds);
   void ShowCapacity(float capacity);
   void ShowMarker(bool shown);
-  /// Turns the wedge round the mark to face `target`, a point of the canvas.
-  void PointAt(Vec2 target);
-  /// Turns the wedge where it stands to face the team, the mark standing at `place`.
-  void AimFrom(Vec2 place);
-  /// Around the plate's centre: the plate, and on the edge its mark too.
-  Rect Bounds() const;
-  /// How far from the middle of the canvas the plate's centre may go, all of it still on the screen.
-  Rect Reach(const Node& canvas) const;
-  /// Of a mark: where it stands now.
-  Rect Standing() const;
-  /// Whether this mark, standing on `mine` and on its way along the `along` axis, and `other` on its way must pass
-  /// one another.
-  bool MustCross(const FlageImage& other, const Rect& mine, int along) const;
-  /// The plate and what stands above it, where they are heading.
-  Rect Extent() const;
-  /// Of a mark: the left, right, top or bottom edge, in that order.
-  int Edge() const;
-  /// Of two marks: whether this one comes first, by edge and then from the top or the left; `isEarlier` settles a tie.
-  bool IsAheadOf(const FlageImage& other, bool isEarlier) const;
+  /// Stacks the face and the rows over the plate, or under it where the top of the canvas leaves no room.
+  void Arrange(const Node& canvas);
+  /// Turns the wedge round the face to point at the team.
+  void PointAt(Vec2 team);
 
   Ref<Text> rankText, nameText, skillziti, talkText, titleText;
-  /// `details` is all but the power; there is no room for it at the edge of the screen.
+  /// `details` holds the rows above the plate: the taunt, the skill's name, the title, and the name with the skill.
   Ref<Node> details, skillZiti, talkObj;
-  /// The face in its team's colour, and the wedge pointing at the team, shown on the edge of the screen.
+  /// The face in its team's colour, with the wedge pointing at the team, shown while the team is out of sight.
   Ref<Node> marker;
-  Ref<Image> titleIcon, markerRing, markerFace, pointer;
+  /// `pointer` is the wedge's outline, `pointerFill` its colour.
+  Ref<Image> titleIcon, markerRing, markerFace, pointer, pointerFill;
   Ref<TeamSkill> teamSkill;
-  /// The plate's size in the layout; a long figure only widens it.
-  Vec2 plateSize{0};
-  float shownCapacity = -1;
-  /// Where its team puts it; how far from that it is heading, and has come.
-  Vec2 home{0}, wantedLift{0}, lift{0};
-  /// Where its team stands on the canvas.
-  Vec2 teamPoint{0};
-  /// The frame of its first placing.
-  std::int64_t placedOn = -1;
-  /// A mark stands on the top or bottom edge, rather than on a side.
-  bool isMarker = false, edgeIsLevel = false;
+  float shownCapacity = -1, rankFontSize = 0;
+  /// Until its team has placed it, it is not drawn.
+  bool isPlaced = false, isMarker = false, isHanging = false;
 };
 
 /// A cell of the name-colour choice.

@@ -131,16 +131,6 @@ void TeamManager::Talk(const std::string& talk) {
 }
 
 void TeamManager::OnLateFrame() {
-  // On its first frame every flag is placed again and again, so that each keeps off where the others finally stand,
-  // rather than off the middle of the screen where a flag stands before it is first placed.
-  if (canvasFlage && !canvasFlage->IsPlaced()) {
-    const auto& all = GameData::Instance().allTeam;
-    for (std::size_t pass = 1; pass < all.size(); ++pass) {
-      for (const Ref<TeamManager>& team : all) {
-        if (team) team->RefreshFlag();
-      }
-    }
-  }
   RefreshFlag();
   if (talkTime == 0) {
     talkTime = TauntTime(kFirstTauntAfter);
@@ -149,12 +139,11 @@ void TeamManager::OnLateFrame() {
   }
 }
 
-void TeamManager::RefreshFlag(Vec2 shift) {
+void TeamManager::RefreshFlag() {
   if (!canvasFlage) return;
   const GameView& view = *GameView::Instance;
-  canvasFlage->SetPos(view.GetCanvasPos(Position()) + shift, *view.rectCanvas, GetFightingCapacity());
+  canvasFlage->SetPos(view.GetCanvasPos(Position()), *view.rectCanvas, GetFightingCapacity());
   canvasFlage->SetFace(FaceOf(*this));
-  canvasFlage->KeepClearOf(view.flags, *view.rectCanvas, view.CoveredRects(), view.MarksKeepOff());
   canvasFlage->SetSkill(heroSkill);
 }
 

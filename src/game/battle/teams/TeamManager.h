@@ -188,7 +188,7 @@ class TeamManager : public Component {
   void BuildMachine(const List<EnemyState>& states);
   void ScanTeams(float radius, Teams& found);
   void ScanEnemyUnits();
-  void RefreshFlag(Vec2 shift = Vec2(0));
+  void RefreshFlag();
   void HideFlag();
   /// Scraps the vehicle, and takes no more members.
   void Disband();

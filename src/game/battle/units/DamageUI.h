@@ -14,30 +14,14 @@ class FloatingNumber : public Component {
   void Bind(Binder& bind) override;
   void OnFrame() override;
 
-  /// Steps aside from the `others`, and off what `covers` a room in the plane of the camera; false when there is no
-  /// room for it near its unit.
-  bool FindRoom(const List<Ref<FloatingNumber>>& others, const Node& camera,
-                const std::function<bool(const Rect&)>& covers);
-  /// True when as many of the `others` as can be read at once already show around its spot.
-  bool Crowded(const List<Ref<FloatingNumber>>& others, const Node& camera) const;
-  /// The nearest of the `others` around its spot that is young and of its kind, and could take its figure.
-  Ref<FloatingNumber> NearestSum(const List<Ref<FloatingNumber>>& others, const Node& camera) const;
-  /// Shows `text` for a figure that has grown, and swells again if it is still rising.
-  void Absorb(std::string text);
+  /// Until it has shrunk away.
   bool IsShowing() const;
-  void Hide();
-
-  /// What it counts, and the kind of count: only numbers of one kind add up.
-  float figure = 0;
-  std::string kind;
 
  protected:
   void Show(std::string text);
 
  private:
   void Pose();
-  /// The room that it takes on its way up from its unit to where it comes to rest, in the plane of the camera.
-  Rect Extent(const Node& camera) const;
 
   Ref<WorldText> damageText;
   float age = 0;

@@ -18,7 +18,6 @@ constexpr float kStickRange = 56, kDeadZone = 0.2F;
 constexpr float kYardReach = 26;
 constexpr float kArrivalDistance = 2;
 constexpr float kWheelRate = 5;
-const Vec2 kPlayersFlagShift{0, -290};
 constexpr float kRecycleDelay = 0.01F;
 
 /// Captives join while the team has fewer followers than this.
@@ -52,8 +51,8 @@ void DefenceTeam::InitManager() {
   joystick.onValueChanged.Set(Weak([this](Vec2 stick) { OnJoystick(stick); }));
 }
 
-// The player's flag hangs below the team, since above it would hide the waves, which come from the north.
-void DefenceTeam::OnLateFrame() { RefreshFlag(IsPlayer() ? kPlayersFlagShift : Vec2(0)); }
+// Defence teams do not taunt.
+void DefenceTeam::OnLateFrame() { RefreshFlag(); }
 
 void DefenceTeam::OnJoystick(Vec2 stick) {
   if (DataManage::Instance().isGameOver) return;
