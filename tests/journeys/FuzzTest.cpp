@@ -455,9 +455,11 @@ Life LifeOf(int round, RandomStream& random, const Json& standing) {
   if (round % 3 != 2) return {.dyingStep = round % 2 == 0 ? 0 : random.Int(1, 73)};
   // A file's name shows only as much of the user id as the record's name is long, so the ids differ from the start.
   Life life{.switchTo = standing["id"] == Json("a-killed") ? "b-killed" : "a-killed", .coins = 1000 + round};
-  // In turn: a removal of files, any step of a switch, or a moment.
+  // In turn: a removal of files, any step of a switch, or a moment. The removals are the records' folder, the
+  // temporary one and the note's, each in its turn, first the one after which the device holds no records at all.
+  constexpr std::array kRemovals{2, 1, 3};
   if (const int kind = round / 3 % 3; kind == 0) {
-    life.dyingRemoval = random.Int(1, 4);
+    life.dyingRemoval = kRemovals.at(static_cast<std::size_t>(round / 9) % kRemovals.size());
   } else if (kind == 1) {
     life.dyingStep = random.Int(1, 400);
   }

@@ -102,6 +102,11 @@ void FileSystem::SetAside(const std::string& path) {
   }
 }
 
+void FileSystem::RemoveLastingly(const std::string& path) {
+  Remove(path);
+  SyncFolder(fs::path(path).parent_path().string());
+}
+
 void FileSystem::WriteDraft(const FileContent& file) {
   const Handle draft = Open(DraftOf(file.path));
   try {

@@ -40,6 +40,8 @@ class FileSystem {
   /// Renames a damaged file to a name that is free, so that nothing overwrites it. Of the files set aside in its
   /// place, only the newest few are kept.
   void SetAside(const std::string& path);
+  /// Removes as `Remove` does, and returns once the removal is on the disk: a power loss can't bring the file back.
+  void RemoveLastingly(const std::string& path);
 
   static constexpr int kDamagedKept = 3;
 

@@ -34,6 +34,11 @@ class FailingDisk final : public FileSystem {
     return FileSystem::Read(path);
   }
 
+  void Remove(const std::string& path) override {
+    journal.push_back("remove " + path);
+    FileSystem::Remove(path);
+  }
+
   List<FileEntry> FilesIn(const std::string& folder) override {
     if (isListingRefused) Fail("Permission denied");
     return FileSystem::FilesIn(folder);
@@ -47,6 +52,8 @@ class FailingDisk final : public FileSystem {
   int renames = 0;
   /// Each folder synced, with the renames made before.
   List<std::pair<std::string, int>> foldersSynced;
+  /// The removals and the folders' syncs, in order.
+  List<std::string> journal;
 
  private:
   void Reach(Step step) {
@@ -76,6 +83,7 @@ class FailingDisk final : public FileSystem {
     Reach(Step::Sync);
     FileSystem::SyncFolder(folder);
     foldersSynced.emplace_back(folder, renames);
+    journal.push_back("sync " + folder);
   }
 };
 
@@ -217,6 +225,21 @@ TEST_F(RecordsTest, APassEndsWithOneSyncOfEachFolderThatItChanged) {
   disk->failing = Step::None;
   RecordManager::FlushDirtyRecords();
   EXPECT_FALSE(RecordManager::IsFailing());
+}
+
+// A note of a switch that came back after a power loss would make the next boot switch again, over what was played.
+TEST_F(RecordsTest, AFinishedSwitchIsForgottenForGood) {
+  RecordTable shop;
+  shop.Set("first", SingleField(7));
+  RecordManager::BeginSwitch("someone", {{"Shop", shop}});
+  // As at the boot after a kill.
+  Boot("");
+  RecordManager::FinishSwitch();
+  const auto removal = std::ranges::find(disk->journal, "remove " + dataFolder + "/Switch.db");
+  ASSERT_NE(removal, disk->journal.end());
+  EXPECT_NE(std::find(removal, disk->journal.end(), "sync " + dataFolder), disk->journal.end());
+  Boot("someone");
+  EXPECT_EQ(RecordManager::GetIntRecord("Shop", "first", 0), 7);
 }
 
 TEST_F(RecordsTest, AFailedSaveIsTriedAgainEvenAfterTheUserChanges) {

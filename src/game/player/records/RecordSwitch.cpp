@@ -75,7 +75,8 @@ void RecordManager::FinishSwitch() {
 void RecordManager::SettleSwitch() {
   if (!isSettling || IsFailing()) return;
   try {
-    Files().Remove(NotePath());
+    // A note that a power loss brought back would undo all that was played since.
+    Files().RemoveLastingly(NotePath());
     isSettling = false;
   } catch (const std::exception& error) {
     Log::Error(Str("Can't forget a finished switch: ", error.what()));
