@@ -11,6 +11,7 @@
 #include "game/player/UserData.h"
 #include "game/services/debug/DebugWindow.h"
 #include "game/tables/DataManage.h"
+#include "game/tables/SkillTables.h"
 
 namespace game {
 namespace {
@@ -384,6 +385,31 @@ TEST_F(TeamTest, ATauntShowsOverItsFlagForTwoSecondsAndOnTheScreen) {
   EXPECT_FALSE(bubble.IsActiveInHierarchy());
 }
 
+TEST_F(TeamTest, ASkillsNameShowsForASecondFromItsFirstCastAndAWipedTeamTakesItsFlagAway) {
+  EnterQuietly();
+  Place(Player(), Vec3(0));
+  Place(Team(2), {-6, 0, 0});
+  Do("wait 1");
+  FlageImage& flag = *Team(2).canvasFlage;
+  const Node& banner = *flag.GetNode().FindDeep("skillZiti");
+  const auto& skills = DataHeroSkill::Rows();
+  ASSERT_GE(skills.size(), 2U);
+  const auto idOf = [&skills](std::size_t row) { return skills[row].Int(HeroSkillType::SkillID); };
+  flag.ShowSkillZiti(idOf(0));
+  Do("wait 0.5");
+  flag.ShowSkillZiti(idOf(1));
+  Do("frames 1");
+  EXPECT_THAT(Texts(), Contains(skills[1][HeroSkillType::Name]));
+  Do("wait 0.6");
+  EXPECT_FALSE(banner.IsActiveInHierarchy()) << "the first cast's second is up";
+
+  flag.ShowTalk("还有谁！！");
+  Wipe(Team(2), Player());
+  Do("frames 2");
+  EXPECT_FALSE(flag.GetNode().IsActive()) << "the flag goes with its team";
+  EXPECT_THAT(Texts(), testing::Not(Contains("还有谁！！")));
+}
+
 /// The numbers under the effect parent that their pool has not taken back.
 List<Ref<DamageUI>> ShownNumbers() {
   List<Ref<DamageUI>> shown;
@@ -408,6 +434,27 @@ TEST_F(TeamTest, EveryBlowOfAVolleyShowsItsOwnNumberForASecond) {
       << "none is summed into another or held back";
   Do("wait 0.5");
   EXPECT_EQ(ShownNumbers().Count(), 0);
+}
+
+TEST_F(TeamTest, ANumberSwellsRisesAndShrinksAwayInItsFirstFourFifthsOfASecond) {
+  EnterQuietly();
+  GameView::Instance->ShowDamage(Player().GetNode(), 45, false);
+  const Ref<WorldText> text = ShownNumbers().front()->GetNode().GetInChildren<WorldText>();
+  const Node& figure = text->GetNode();
+  struct Pose {
+    float age, scale, rise, alpha;
+  };
+  float age = 0;
+  for (const Pose& pose : {Pose{0.2F, 1.4F, -1, 1}, Pose{0.4F, 1, -1, -1}, Pose{0.6F, 1, 1, -1}, Pose{0.8F, 0, 1, -1},
+                           Pose{0.9F, 0, 1, 0.5F}}) {
+    Do(Str("wait ", pose.age - age));
+    age = pose.age;
+    EXPECT_NEAR(figure.LocalScale().x, pose.scale, 0.02F) << "at " << age;
+    if (pose.rise >= 0) EXPECT_NEAR(figure.LocalPosition().y, pose.rise, 0.01F) << "at " << age;
+    if (pose.alpha >= 0) EXPECT_NEAR(text->Alpha(), pose.alpha, 0.02F) << "at " << age;
+  }
+  EXPECT_GE(figure.LocalPosition().x, -0.5F);
+  EXPECT_LE(figure.LocalPosition().x, 0.6F);
 }
 
 // A clash hits every rider of a pile over and over: each hit has its number, over its own rider.
