@@ -1,6 +1,7 @@
 #include "game/battle/GameData.h"
 #include "game/battle/match/GameView.h"
 #include "game/battle/skills/SkillBtn.h"
+#include "game/battle/teams/FlageImage.h"
 #include "game/battle/units/Character.h"
 #include "game/modes/defence/DefenceManager.h"
 #include "game/modes/defence/DefenceWindows.h"
@@ -198,6 +199,24 @@ TEST_F(DefenceTest, VolunteersComeForTheGeneralsThatTheTeamSetOutWith) {
     EXPECT_EQ(Mine().CountFollowers(), 1 + 2 + row.volunteers) << row.generals;
     ExpectSound(Mine());
   }
+}
+
+// The player's fallen team keeps its flag while the revive is offered; a wave's goes with the wave.
+TEST_F(DefenceTest, OnlyAWipedWaveTakesItsFlagDown) {
+  Do("enter defence");
+  Do("wait 1.2");
+  const Ref<FlageImage> waves = GameData::Instance().allTeam[1]->canvasFlage, mine = Mine().canvasFlage;
+  ASSERT_TRUE(waves->IsActive() && mine->IsActive());
+  Wipe(GameData::Instance().allTeam[1], Mine());
+  Do("frames 1");
+  EXPECT_FALSE(waves->IsActive());
+
+  Wipe(Mine(), nullptr);
+  Do("wait 0.5");
+  ASSERT_TRUE(IsHeld());
+  EXPECT_TRUE(mine->IsActive());
+  Do("tap DefenceReviveWindow.OnClickVideoBtn");
+  EXPECT_TRUE(mine->IsActive());
 }
 
 // The wave's fallen and the volunteers rise where its hero lies, and his body stays there until it fades.

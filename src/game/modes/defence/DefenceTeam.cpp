@@ -174,7 +174,7 @@ void DefenceTeam::LayToRest(const Ref<Character>& fallen) {
 void DefenceTeam::FallTo(const Ref<TeamManager>& killer) {
   DefenceManager& manager = *DefenceManager::Instance;
   GameData::Instance().RemoveTeam(this);
-  HideFlag();
+  // The player's flag stays where the team fell while a revive is offered.
   if (IsPlayer()) {
     ChangeState(EnemyState::PlayerStop);
     manager.GameRevive();
@@ -187,6 +187,7 @@ void DefenceTeam::FallTo(const Ref<TeamManager>& killer) {
   }
   for (const Ref<Character>& dead : deathCharacters) Pools::Return(dead->GetNode());
   manager.GameWin();
+  HideFlag();
   TeamDestroy();
 }
 
