@@ -1,6 +1,7 @@
 #include "game/battle/GameData.h"
 #include "game/battle/match/GameView.h"
 #include "game/battle/skills/SkillBtn.h"
+#include "game/battle/teams/FlageImage.h"
 #include "game/battle/units/Character.h"
 #include "game/modes/defence/DefenceManager.h"
 #include "game/modes/defence/DefenceWindows.h"
@@ -171,6 +172,51 @@ TEST_F(DefenceTest, AHerosWaveGoesOverToItsConqueror) {
     EXPECT_EQ(Mine().CountFollowers(), row.after);
     ExpectSound(Mine());
   }
+}
+
+// A wave's leader who gets up on the player's side ranks below the hero, but brings no volunteers of a general.
+TEST_F(DefenceTest, VolunteersComeForTheGeneralsThatTheTeamSetOutWith) {
+  struct Case {
+    int generals, volunteers;
+  };
+  Do("cell DefenceTeam A11 HeroNum 1");
+  Do("cell DefenceTeam A11 ViceNum 0");
+  Do("cell DefenceTeam A11 SoldierNum 3");
+  const CharacterProfession generals[] = {CharacterProfession::ZhaoYun, CharacterProfession::CaoCao};
+  for (const Case& row : {Case{0, 3}, Case{2, 9}}) {
+    for (int slot = 0; slot < 2; ++slot) {
+      saved::ViceGeneral(UserData::GetSelectHero(), slot).Set(slot < row.generals ? ValueOf(generals[slot]) : 0);
+    }
+    Do("enter defence");
+    Do("wait 1.2");
+    const Ref<TeamManager> wave = GameData::Instance().allTeam[1];
+    const Ref<Character> leader = wave->heroCharacter;
+    // The second and the fourth kill get up on the killers' side: a follower, then the leader, who falls last.
+    Wipe(wave, Mine());
+    Do("wait 2");
+    ASSERT_TRUE(Mine().characters.Contains(leader)) << row.generals;
+    EXPECT_TRUE(leader->isViceGeneral) << "two leaders would shield each other";
+    EXPECT_EQ(Mine().CountFollowers(), 1 + 2 + row.volunteers) << row.generals;
+    ExpectSound(Mine());
+  }
+}
+
+// The player's fallen team keeps its flag while the revive is offered; a wave's goes with the wave.
+TEST_F(DefenceTest, OnlyAWipedWaveTakesItsFlagDown) {
+  Do("enter defence");
+  Do("wait 1.2");
+  const Ref<FlageImage> waves = GameData::Instance().allTeam[1]->canvasFlage, mine = Mine().canvasFlage;
+  ASSERT_TRUE(waves->IsActive() && mine->IsActive());
+  Wipe(GameData::Instance().allTeam[1], Mine());
+  Do("frames 1");
+  EXPECT_FALSE(waves->IsActive());
+
+  Wipe(Mine(), nullptr);
+  Do("wait 0.5");
+  ASSERT_TRUE(IsHeld());
+  EXPECT_TRUE(mine->IsActive());
+  Do("tap DefenceReviveWindow.OnClickVideoBtn");
+  EXPECT_TRUE(mine->IsActive());
 }
 
 // The wave's fallen and the volunteers rise where its hero lies, and his body stays there until it fades.

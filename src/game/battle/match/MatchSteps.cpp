@@ -38,7 +38,7 @@ Ref<Character> PlaceUnit(Vec3 position, const std::string& path) {
   const Ref<Character> unit = Pools::Take(path, GameView::Instance->characterParent)->Get<Character>();
   unit->GetNode().SetPosition(position);
   unit->teamManager = nullptr;
-  unit->isViceGeneral = false;
+  unit->isViceGeneral = unit->isAppointedViceGeneral = false;
   return unit;
 }
 

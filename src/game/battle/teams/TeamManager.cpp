@@ -141,7 +141,7 @@ Ref<Character> TeamManager::InitHero(int level, int heroID, Vec3 position) {
 void TeamManager::InitViceGeneral(int viceId, int level, Vec3 position) {
   if (viceId < 1) return;
   const Ref<Character> vice = PlaceUnit(position);
-  vice->isViceGeneral = true;
+  vice->isViceGeneral = vice->isAppointedViceGeneral = true;
   vice->teamManager = this;
   vice->InitCharacter(level, ProfessionOf(viceId), false);
   AddCharacter(vice, false, false);

@@ -126,7 +126,7 @@ void Character::OnRecycled() {
   if (modeObj) modeObj->SetActive(false);
   // Whoever still holds it sees a dead unit.
   isDeath = true;
-  initCharacter = isViceGeneral = false;
+  initCharacter = isViceGeneral = isAppointedViceGeneral = false;
   teamManager = nullptr;
   followTarget = nullptr;
   seatInfo = {};

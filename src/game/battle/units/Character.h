@@ -169,7 +169,10 @@ class Character : public Component {
   /// About to change sides, or just captured; it takes no hits meanwhile.
   bool isResurrection = false;
   bool isOutBorder = false;
+  /// Ranks below its team's leader: made so, or a second hero that joined a team which already had one.
   bool isViceGeneral = false;
+  /// Made a vice general when it was created, wherever it serves since.
+  bool isAppointedViceGeneral = false;
   bool isMonster = false;
   /// Granted by the team for one strike.
   bool canAttack = false;

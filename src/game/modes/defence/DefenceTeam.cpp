@@ -126,7 +126,7 @@ Ref<Character> DefenceTeam::InitHero(int level, int heroID, Vec3 position) {
 void DefenceTeam::InitViceGeneral(int viceId, int level, Vec3 position) {
   if (viceId < 1) return;
   const Ref<Character> vice = MakeUnit(*this, ProfessionOf(viceId), level, position);
-  vice->isViceGeneral = true;
+  vice->isViceGeneral = vice->isAppointedViceGeneral = true;
   AddCharacter(vice, false, false);
 }
 
@@ -145,9 +145,10 @@ int DefenceTeam::CountFollowers() const {
       std::ranges::count_if(characters, [](const Ref<Character>& member) { return !IsHero(member->profession); }));
 }
 
+// A wave's leader who got up on this side ranks below the hero, but was never made a general.
 int DefenceTeam::CountViceGenerals() const {
   return static_cast<int>(
-      std::ranges::count_if(characters, [](const Ref<Character>& member) { return member->isViceGeneral; }));
+      std::ranges::count_if(characters, [](const Ref<Character>& member) { return member->isAppointedViceGeneral; }));
 }
 
 void DefenceTeam::RemoveCharacter(Ref<Character> character, Ref<TeamManager> killer) {
@@ -173,7 +174,7 @@ void DefenceTeam::LayToRest(const Ref<Character>& fallen) {
 void DefenceTeam::FallTo(const Ref<TeamManager>& killer) {
   DefenceManager& manager = *DefenceManager::Instance;
   GameData::Instance().RemoveTeam(this);
-  HideFlag();
+  // The player's flag stays where the team fell while a revive is offered.
   if (IsPlayer()) {
     ChangeState(EnemyState::PlayerStop);
     manager.GameRevive();
@@ -186,6 +187,7 @@ void DefenceTeam::FallTo(const Ref<TeamManager>& killer) {
   }
   for (const Ref<Character>& dead : deathCharacters) Pools::Return(dead->GetNode());
   manager.GameWin();
+  HideFlag();
   TeamDestroy();
 }
 
