@@ -303,6 +303,19 @@ TEST_F(DefenceTest, AWaveClosesInAndThePlayersTeamFightsItOnTheWayHome) {
   EXPECT_LT(Distance(Mine().Position(), home), away - 1);
 }
 
+// A team fights facing the way it faced; only its members turn on their foes.
+TEST_F(DefenceTest, ATeamThatStandsToFightKeepsItsFacing) {
+  Do("enter defence");
+  Do("wait 1.2");
+  const Vec3 facing = Mine().GetNode().Forward();
+  GameData::Instance().allTeam[1]->GetNode().SetPosition(Mine().Position() +
+                                                         Mine().GetNode().Right() * (Mine().warnRadius - 1));
+  ASSERT_TRUE(driver.RunUntil([] { return Mine().teamState == EnemyState::Attack; }, 1));
+  Do("wait 1");
+  EXPECT_EQ(Mine().teamState, EnemyState::Attack);
+  EXPECT_LT(AngleBetween(Mine().GetNode().Forward(), facing), 1);
+}
+
 TEST_F(DefenceTest, AStrayWordInAWavesLineUpReadsAsNoughtAndTheWaveStillComes) {
   Do("cell DefenceTeam A11 HeroNum 1");
   Do("cell DefenceTeam A11 DifficultyN 0");

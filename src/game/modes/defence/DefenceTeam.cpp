@@ -17,7 +17,6 @@ namespace {
 constexpr float kStickRange = 56, kDeadZone = 0.2F;
 constexpr float kYardReach = 26;
 constexpr float kArrivalDistance = 2;
-constexpr float kWheelRate = 5;
 constexpr float kRecycleDelay = 0.01F;
 
 /// Captives join while the team has fewer followers than this.
@@ -81,7 +80,7 @@ void DefenceTeam::PlayerUpdate() {
   // A team that comes near is fought on the way home.
   if (!AIWarnTeam.empty()) {
     m_Agent->SetEnabled(true);
-    return StandAndFight();
+    return ChangeState(EnemyState::Attack);
   }
   if (!AIWarnCharacter.empty()) return ChangeState(EnemyState::PlayerStopAttack);
   const Vec3 home = DefenceManager::Instance->myPos->Position();
@@ -90,20 +89,13 @@ void DefenceTeam::PlayerUpdate() {
 
 void DefenceTeam::AIUpdate() {
   attackTarget = DefenceManager::Instance->MyTeam;
-  AIWarnTeam.empty() ? MarchTo(attackTarget->Position()) : StandAndFight();
+  AIWarnTeam.empty() ? MarchTo(attackTarget->Position()) : ChangeState(EnemyState::Attack);
 }
 
 void DefenceTeam::MarchTo(Vec3 goal) {
   m_Agent->stoppingDistance = kArrivalDistance;
   m_Agent->SetDestination(goal);
   ChangeState(EnemyState::PlayerMove);
-}
-
-void DefenceTeam::StandAndFight() {
-  ChangeState(EnemyState::Attack);
-  if (!attackTarget || attackTarget->Position() == Position()) return;
-  const Quat facing = LookRotation(attackTarget->Position() - Position());
-  GetNode().SetRotation(Lerp(GetNode().Rotation(), facing, kWheelRate * Time::Delta()));
 }
 
 Ref<Character> DefenceTeam::MakeUnit(TeamManager& team, CharacterProfession profession, int level, Vec3 position) {

@@ -41,7 +41,6 @@ class DefenceTeam final : public TeamManager {
 
   void OnJoystick(Vec2 stick);
   void MarchTo(Vec3 goal);
-  void StandAndFight();
   /// A wave keeps its fallen followers for its conquerors.
   void LayToRest(const Ref<Character>& fallen);
   void FallTo(const Ref<TeamManager>& killer);
