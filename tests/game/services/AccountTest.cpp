@@ -2,6 +2,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
+#include "game/lobby/LevelSceneFX.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/services/ServicesTest.h"
@@ -184,12 +185,12 @@ TEST_F(Account, AGuestEntersItsAccountWithAllThatItUploaded) {
   Do("server save_data_url delay 2");
   LogIn("other");
   Do("frames 3");
-  // Too late for the upload, so it is not the account's.
+  // Too late for the upload, and the guest's all the same.
   UserData::SetCoin(6000000);
   AwaitBoot();
   EXPECT_EQ(Server().openKey, "other");
   EXPECT_EQ(UserData::GetDiamond(), 50000);
-  EXPECT_EQ(UserData::GetCoin(), 5000000);
+  EXPECT_EQ(UserData::GetCoin(), 6000000);
 }
 
 TEST_F(Account, AFailedUploadIsRetriedOneAtATimeUntilTheSwitchCompletes) {
@@ -251,6 +252,34 @@ TEST_F(Account, TheSwitchWaitsForItsOwnUploadToArrive) {
   EXPECT_EQ(Server().openKey, first);
   EXPECT_EQ(UserData::GetCoin(), 5555);
   ExpectSwitchAndReturn(first, 5555);
+}
+
+// Play goes on while a switch's upload is on its way. What is earned meanwhile goes where the device goes: with a guest
+// into its account, and from an account that is left into its own cloud.
+TEST_F(Account, WhatIsEarnedWhileTheSwitchUploadsIsKeptAndReachesTheCloud) {
+  const auto earnWhileUploading = [this](const std::string& account) {
+    UserData::SetCoin(3333);
+    Do("server save_data_url delay 3");
+    LogIn(account);
+    Do("wait 1");
+    UserData::SetCoin(9999);
+    Do("wait 1.9");
+    // Still on their way to the counter when the upload arrives.
+    LevelSceneFX::Instance->AddGold(2976, OutputWay::Default);
+    AwaitBoot();
+    Do("server save_data_url ok");
+  };
+  earnWhileUploading("other");
+  EXPECT_EQ(Server().openKey, "other");
+  EXPECT_EQ(UserData::GetCoin(), 12975);
+  EXPECT_EQ(CoinsInCloud("other"), 12975);
+
+  earnWhileUploading("second");
+  EXPECT_EQ(Server().openKey, "second");
+  EXPECT_EQ(CoinsInCloud("other"), 12975);
+  LogIn("other");
+  AwaitBoot();
+  EXPECT_EQ(UserData::GetCoin(), 12975);
 }
 
 TEST_F(Account, TheFirstNameCannotBeSkippedAndMustPassTheFilter) {
