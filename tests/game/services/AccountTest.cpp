@@ -29,6 +29,15 @@ class FullDisk final : public FileSystem {
   }
 };
 
+/// The disk, from which the records' folder can't be deleted: one file goes, and the rest stays.
+class StuckRecords final : public FileSystem {
+  void Remove(const std::string& path) override {
+    if (!path.ends_with("/Access")) return FileSystem::Remove(path);
+    FileSystem::Remove(FilesIn(path).at(0).path);
+    Fail("Device or resource busy");
+  }
+};
+
 class Account : public ServicesTest {
  protected:
   void OpenSettings() {
@@ -280,6 +289,26 @@ TEST_F(Account, WhatIsEarnedWhileTheSwitchUploadsIsKeptAndReachesTheCloud) {
   LogIn("other");
   AwaitBoot();
   EXPECT_EQ(UserData::GetCoin(), 12975);
+}
+
+// The old account is no longer whole on the disk, and the new one is: the switch is finished at once.
+TEST_F(Account, ASwitchWhoseDeleteFailsIsFinishedAtOnce) {
+  UserData::SetCoin(5000000);
+  const int stars = UserData::GetScore();
+  GetDevice().files = std::make_shared<StuckRecords>();
+  LogIn("other");
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "other");
+  EXPECT_EQ(UserData::GetCoin(), 5000000);
+  EXPECT_EQ(UserData::GetScore(), stars);
+  Do("wait 3");
+  EXPECT_EQ(CoinsInCloud("other"), 5000000);
+  EXPECT_EQ(InCloud("other", "GameData", "GameStar"), stars);
+  GetDevice().files = nullptr;
+  Restart();
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "other");
+  EXPECT_EQ(UserData::GetCoin(), 5000000);
 }
 
 TEST_F(Account, TheFirstNameCannotBeSkippedAndMustPassTheFilter) {
