@@ -497,6 +497,10 @@ int KillRounds(const LifeChooser& lifeOf) {
   std::map<std::string, int> savesSeen;
   int copiesBehind = 0;
   int cutSwitches = 0;
+  // How the switches that a kill may have cut short ended, and how often a guest's progress was checked.
+  int switchesMade = 0;
+  int switchesUndone = 0;
+  int keptChecked = 0;
   Json standing;
   // The two ways in which the last game's switch may have ended; null when it switched nothing.
   Json ends;
@@ -522,6 +526,8 @@ int KillRounds(const LifeChooser& lifeOf) {
       EXPECT_TRUE(std::ranges::any_of(allowed, [&](const Json& end) { return IsStill(booted, end); }))
           << booted.Dump() << " after " << (ends.IsArray() ? ends : standing).Dump();
     }
+    if (ends.IsArray()) ++(booted["id"] == ends[1]["id"] ? switchesMade : switchesUndone);
+    keptChecked += kept.IsArray() ? 1 : 0;
     for (int index = 0; kept.IsArray() && index < kept.Count(); ++index) {
       EXPECT_GE(booted["saves"][index].AsInt(), kept[index].AsInt()) << "lost what was played during the switch";
     }
@@ -547,6 +553,9 @@ int KillRounds(const LifeChooser& lifeOf) {
   EXPECT_FALSE(savesSeen.empty()) << "no killed game ever had its saves on disk, so nothing was checked";
   testing::Test::RecordProperty("copiesBehind", copiesBehind);
   testing::Test::RecordProperty("cutSwitches", cutSwitches);
+  testing::Test::RecordProperty("switchesMade", switchesMade);
+  testing::Test::RecordProperty("switchesUndone", switchesUndone);
+  testing::Test::RecordProperty("keptChecked", keptChecked);
   std::filesystem::remove_all(folder);
   return cutSwitches;
 }
