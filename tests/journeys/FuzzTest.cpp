@@ -19,7 +19,6 @@
 #include "game/services/server/Message.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/Params.h"
-#include "standins/Sandbox.h"
 #include "support/Found.h"
 #include "support/Knob.h"
 
@@ -137,22 +136,6 @@ bool IsReadable(const std::string& bytes) {
   } catch (const std::exception&) {
     return false;
   }
-}
-
-/// A whole number in a player's cloud save, as the server keeps it.
-std::optional<int> InCloud(const std::string& player, const std::string& record, const std::string& key) {
-  const Json save = standins::Sandbox::Get().server->store.Get("save/" + player);
-  if (!save.Has(record)) return std::nullopt;
-  for (const auto& [entry, value] : save[record].Members()) {
-    if (entry.ends_with("#" + key)) return ToInt(TryParseDouble(value.Text()).value_or(-1));
-  }
-  return std::nullopt;
-}
-
-/// Nothing when the save has no such record; 0 when the record has no coins.
-std::optional<int> CoinsInCloud(const std::string& player) {
-  const bool hasRecord = standins::Sandbox::Get().server->store.Get("save/" + player).Has("UserData");
-  return hasRecord ? std::optional(InCloud(player, "UserData", "Coin").value_or(0)) : std::nullopt;
 }
 
 class FuzzTest : public ServicesTest {
@@ -370,6 +353,8 @@ struct Life {
   /// The account that it asks to become, if any, with the coins that it has before.
   std::string switchTo;
   int coins = 0;
+  /// As a guest whose account has no save yet, which it plays on while its upload is on the way there.
+  bool isBinding = false;
 };
 
 constexpr std::array kSavingRecords{"UserData", "Hero", "Shop"};
@@ -405,28 +390,40 @@ bool IsStill(const Json& booted, const Json& before) {
   return true;
 }
 
-/// Says on the pipe where its boot left the player and, before a switch, the two ways that it may end.
+void Tell(int pipe, const Json& report) {
+  const std::string line = report.Dump() + "\n";
+  if (write(pipe, line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(1);
+}
+
+/// Says on the pipe where its boot left the player and, before a switch, the two ways that it may end; a guest that
+/// binds an account says too what it has saved since.
 [[noreturn]] void SaveForEver(const std::string& folder, int pipe, const Life& life) {
   drive::Driver driver({.sandbox = !life.switchTo.empty(), .dataFolder = folder});
   driver.Do("until scene LevelScene 30");
   const Json booted = Standing();
   Json ends = Json::Array();
   if (!life.switchTo.empty()) {
+    if (life.isBinding) {
+      RecordManager::SaveRecord("UserName", "platform", "");
+      driver.Do("server save_data_url delay 0.3");
+    }
     UserData::SetCoin(life.coins);
     driver.Do("frames 2");
     ends = Json::Array({Standing(), SwitchedTo(life.switchTo, Standing())});
   }
   if (life.dyingStep > 0 || life.dyingRemoval > 0)
     GetDevice().files = std::make_shared<DyingDisk>(life.dyingStep, life.dyingRemoval);
-  const std::string report = Json::Object({{"booted", booted}, {"ends", ends}}).Dump() + "\n";
-  if (write(pipe, report.data(), report.size()) != static_cast<ssize_t>(report.size())) _exit(1);
+  Tell(pipe, Json::Object({{"booted", booted}, {"ends", ends}}));
   if (!life.switchTo.empty()) {
     driver.Do("show SettingWindow");
     driver.Do("callback OnWeiLoginSuccess " + life.switchTo);
   }
   for (const pid_t parent = getppid(); getppid() == parent; driver.RunFrames()) {
-    // What is saved during a switch would be the left account's, which the switch has already sent.
-    if (!life.switchTo.empty() && ServerData::Instance().GetUserId() != life.switchTo) continue;
+    const bool isSwitching = !life.switchTo.empty() && ServerData::Instance().GetUserId() != life.switchTo;
+    // What an account saves during a switch is its own, which the switch has already sent.
+    if (isSwitching && !life.isBinding) continue;
+    // A guest's progress is on the disk now, and must be kept whatever the switch comes to.
+    if (isSwitching) Tell(pipe, Json::Object({{"kept", Standing()["saves"]}}));
     for (const char* record : kSavingRecords) Saved<int>{record, "saves"}.Add(1);
   }
   _exit(1);
@@ -466,8 +463,9 @@ Life LifeOf(int round, RandomStream& random, const Json& standing) {
   return life;
 }
 
-/// Forks a game, hears where it booted, and kills it. Says whether it died at its chosen step.
-bool KillOne(const std::string& folder, const Life& life, RandomStream& random, Json& report) {
+/// Forks a game, hears where it booted, and kills it. Says whether it died at its chosen step. `kept` is the last of
+/// the progress that the game said was on the disk while it switched, if it said any.
+bool KillOne(const std::string& folder, const Life& life, RandomStream& random, Json& report, Json& kept) {
   std::array<int, 2> ends{};
   EXPECT_EQ(pipe(ends.data()), 0);
   const pid_t child = fork();
@@ -475,7 +473,6 @@ bool KillOne(const std::string& folder, const Life& life, RandomStream& random, 
   if (child == 0) SaveForEver(folder, ends[1], life);
   close(ends[1]);
   report = ReadReport(ends[0]);
-  close(ends[0]);
   const auto wait = static_cast<useconds_t>(random.Int(0, 50'000));
   const bool isChosen = life.dyingStep > 0 || life.dyingRemoval > 0;
   // A game that dies at a chosen step is left to reach it, however slow the machine; the others die at a moment.
@@ -484,26 +481,43 @@ bool KillOne(const std::string& folder, const Life& life, RandomStream& random, 
   for (; isChosen && waited < kLongestDyingMs && waitpid(child, nullptr, WNOHANG) == 0; ++waited) usleep(1'000);
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
+  kept = Json();
+  for (Json line = ReadReport(ends[0]); line.Has("kept"); line = ReadReport(ends[0])) kept = line["kept"];
+  close(ends[0]);
   return isChosen && waited < kLongestDyingMs;
 }
 
-TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
+using LifeChooser = std::function<Life(int round, RandomStream& random, const Json& standing)>;
+
+/// Kills one game after another, each living as it is told, and checks what each boot finds. Gives how many kills
+/// landed at their chosen step inside a switch.
+int KillRounds(const LifeChooser& lifeOf) {
   const std::string folder = Str(testing::TempDir(), "zavrosk-killed-", getpid());
   RandomStream random(static_cast<std::uint64_t>(Knob("TEST_SEED", 1)));
   std::map<std::string, int> savesSeen;
   int copiesBehind = 0;
   int cutSwitches = 0;
+  // How the switches that a kill may have cut short ended, and how often a guest's progress was checked.
+  int switchesMade = 0;
+  int switchesUndone = 0;
+  int keptChecked = 0;
   Json standing;
   // The two ways in which the last game's switch may have ended; null when it switched nothing.
   Json ends;
+  // What the last game had saved as a guest while it switched, which neither way may lose.
+  Json kept;
   const int rounds = Knob("TEST_ROUNDS", 12);
   // The last game only boots, to show where the last kill left the player.
   for (int round = 0; round <= rounds; ++round) {
     SCOPED_TRACE(Str("round ", round));
     Json report;
-    const Life life = round < rounds ? LifeOf(round, random, standing) : Life{};
-    const bool diedAtItsStep = KillOne(folder, life, random, report);
-    ASSERT_TRUE(report.Has("booted")) << "the game never booted";
+    Json keptNow;
+    const Life life = round < rounds ? lifeOf(round, random, standing) : Life{};
+    const bool diedAtItsStep = KillOne(folder, life, random, report, keptNow);
+    if (!report.Has("booted")) {
+      ADD_FAILURE() << "the game never booted";
+      break;
+    }
     const Json& booted = report["booted"];
     // A kill leaves the account whole: as it was, or, inside a switch, the new one as it came. Either may have saved
     // more since.
@@ -512,8 +526,14 @@ TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
       EXPECT_TRUE(std::ranges::any_of(allowed, [&](const Json& end) { return IsStill(booted, end); }))
           << booted.Dump() << " after " << (ends.IsArray() ? ends : standing).Dump();
     }
+    if (ends.IsArray()) ++(booted["id"] == ends[1]["id"] ? switchesMade : switchesUndone);
+    keptChecked += kept.IsArray() ? 1 : 0;
+    for (int index = 0; kept.IsArray() && index < kept.Count(); ++index) {
+      EXPECT_GE(booted["saves"][index].AsInt(), kept[index].AsInt()) << "lost what was played during the switch";
+    }
     standing = report["booted"];
     ends = report["ends"].Count() > 0 ? report["ends"] : Json();
+    kept = keptNow;
     if (ends.IsArray()) standing = ends[0];
     cutSwitches += !life.switchTo.empty() && diedAtItsStep ? 1 : 0;
     if (round == rounds) break;
@@ -531,10 +551,35 @@ TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
     }
   }
   EXPECT_FALSE(savesSeen.empty()) << "no killed game ever had its saves on disk, so nothing was checked";
-  EXPECT_GT(cutSwitches, 0) << "no kill landed inside a switch";
-  RecordProperty("copiesBehind", copiesBehind);
-  RecordProperty("cutSwitches", cutSwitches);
+  testing::Test::RecordProperty("copiesBehind", copiesBehind);
+  testing::Test::RecordProperty("cutSwitches", cutSwitches);
+  testing::Test::RecordProperty("switchesMade", switchesMade);
+  testing::Test::RecordProperty("switchesUndone", switchesUndone);
+  testing::Test::RecordProperty("keptChecked", keptChecked);
   std::filesystem::remove_all(folder);
+  return cutSwitches;
+}
+
+TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
+  EXPECT_GT(KillRounds(LifeOf), 0) << "no kill landed inside a switch";
+}
+
+/// A guest binds a new account in every game, and plays on while the upload is on its way. In turn it dies at a
+/// removal of files, at any step of its saves and of the switch, or at a moment.
+Life BindingLifeOf(int round, RandomStream& random, const Json& /*standing*/) {
+  // Each account's id differs from the others' at its start, as the files' names show only a part of it.
+  Life life{.switchTo = Str(round, "-bound"), .coins = 1000 + round, .isBinding = true};
+  constexpr std::array kRemovals{2, 1, 3};
+  if (const int kind = round % 3; kind == 0) {
+    life.dyingRemoval = kRemovals.at(static_cast<std::size_t>(round / 3) % kRemovals.size());
+  } else if (kind == 1) {
+    life.dyingStep = random.Int(1, 600);
+  }
+  return life;
+}
+
+TEST(SuddenDeath, ABindingKeepsWhatIsPlayedWhileItUploads) {
+  EXPECT_GT(KillRounds(BindingLifeOf), 0) << "no kill landed inside a binding";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
+#include "game/lobby/LevelSceneFX.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/services/ServicesTest.h"
@@ -25,6 +26,15 @@ class FullDisk final : public FileSystem {
   Handle Open(const std::string& path) override {
     if (path.ends_with("/Switch.db.new")) Fail("No space left on device");
     return FileSystem::Open(path);
+  }
+};
+
+/// The disk, from which the records' folder can't be deleted: one file goes, and the rest stays.
+class StuckRecords final : public FileSystem {
+  void Remove(const std::string& path) override {
+    if (!path.ends_with("/Access")) return FileSystem::Remove(path);
+    FileSystem::Remove(FilesIn(path).at(0).path);
+    Fail("Device or resource busy");
   }
 };
 
@@ -184,12 +194,12 @@ TEST_F(Account, AGuestEntersItsAccountWithAllThatItUploaded) {
   Do("server save_data_url delay 2");
   LogIn("other");
   Do("frames 3");
-  // Too late for the upload, so it is not the account's.
+  // Too late for the upload, and the guest's all the same.
   UserData::SetCoin(6000000);
   AwaitBoot();
   EXPECT_EQ(Server().openKey, "other");
   EXPECT_EQ(UserData::GetDiamond(), 50000);
-  EXPECT_EQ(UserData::GetCoin(), 5000000);
+  EXPECT_EQ(UserData::GetCoin(), 6000000);
 }
 
 TEST_F(Account, AFailedUploadIsRetriedOneAtATimeUntilTheSwitchCompletes) {
@@ -251,6 +261,54 @@ TEST_F(Account, TheSwitchWaitsForItsOwnUploadToArrive) {
   EXPECT_EQ(Server().openKey, first);
   EXPECT_EQ(UserData::GetCoin(), 5555);
   ExpectSwitchAndReturn(first, 5555);
+}
+
+// Play goes on while a switch's upload is on its way. What is earned meanwhile goes where the device goes: with a guest
+// into its account, and from an account that is left into its own cloud.
+TEST_F(Account, WhatIsEarnedWhileTheSwitchUploadsIsKeptAndReachesTheCloud) {
+  const auto earnWhileUploading = [this](const std::string& account) {
+    UserData::SetCoin(3333);
+    Do("server save_data_url delay 3");
+    LogIn(account);
+    Do("wait 1");
+    UserData::SetCoin(9999);
+    Do("wait 1.9");
+    // Still on their way to the counter when the upload arrives.
+    LevelSceneFX::Instance->AddGold(2976, OutputWay::Default);
+    AwaitBoot();
+    Do("server save_data_url ok");
+  };
+  earnWhileUploading("other");
+  EXPECT_EQ(Server().openKey, "other");
+  EXPECT_EQ(UserData::GetCoin(), 12975);
+  EXPECT_EQ(CoinsInCloud("other"), 12975);
+
+  earnWhileUploading("second");
+  EXPECT_EQ(Server().openKey, "second");
+  EXPECT_EQ(CoinsInCloud("other"), 12975);
+  LogIn("other");
+  AwaitBoot();
+  EXPECT_EQ(UserData::GetCoin(), 12975);
+}
+
+// The old account is no longer whole on the disk, and the new one is: the switch is finished at once.
+TEST_F(Account, ASwitchWhoseDeleteFailsIsFinishedAtOnce) {
+  UserData::SetCoin(5000000);
+  const int stars = UserData::GetScore();
+  GetDevice().files = std::make_shared<StuckRecords>();
+  LogIn("other");
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "other");
+  EXPECT_EQ(UserData::GetCoin(), 5000000);
+  EXPECT_EQ(UserData::GetScore(), stars);
+  Do("wait 3");
+  EXPECT_EQ(CoinsInCloud("other"), 5000000);
+  EXPECT_EQ(InCloud("other", "GameData", "GameStar"), stars);
+  GetDevice().files = nullptr;
+  Restart();
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "other");
+  EXPECT_EQ(UserData::GetCoin(), 5000000);
 }
 
 TEST_F(Account, TheFirstNameCannotBeSkippedAndMustPassTheFilter) {

@@ -3,8 +3,25 @@
 #include "game/player/records/RecordManager.h"
 #include "game/services/server/ServerData.h"
 #include "journeys/GameTest.h"
+#include "standins/Sandbox.h"
 
 namespace game {
+
+/// A whole number in a player's cloud save, as the server keeps it.
+inline std::optional<int> InCloud(const std::string& player, const std::string& record, const std::string& key) {
+  const Json save = standins::Sandbox::Get().server->store.Get("save/" + player);
+  if (!save.Has(record)) return std::nullopt;
+  for (const auto& [entry, value] : save[record].Members()) {
+    if (entry.ends_with("#" + key)) return ToInt(TryParseDouble(value.Text()).value_or(-1));
+  }
+  return std::nullopt;
+}
+
+/// Nothing when the save has no such record; 0 when the record has no coins.
+inline std::optional<int> CoinsInCloud(const std::string& player) {
+  const bool hasRecord = standins::Sandbox::Get().server->store.Get("save/" + player).Has("UserData");
+  return hasRecord ? std::optional(InCloud(player, "UserData", "Coin").value_or(0)) : std::nullopt;
+}
 
 /// The game in its lobby, by default in the sandbox, with nothing handed over yet.
 class ServicesTest : public GameTest {

@@ -62,8 +62,9 @@ void RecordManager::FinishSwitch() {
   try {
     CleanAllRecord();
   } catch (const std::exception& error) {
-    // Tried again at the next boot; this one goes on as the disk allows.
-    return Log::Error(Str("Can't clear the device for a switch: ", error.what()));
+    // The new user's files have names of their own, so the switch is finished all the same: an empty save in their
+    // place would be played, and its values uploaded over the account's. What could not be deleted is left behind.
+    Log::Error(Str("Can't clear the device for a switch: ", error.what()));
   }
   SaveTempRecord(STR::Player, "UserId", noted->userId);
   for (const auto& [name, table] : noted->records) SaveData(name, table);

@@ -33,7 +33,8 @@ std::map<std::string, RecordTable> RecordsOf(const std::string& playerId, const 
 }
 
 /// The device gives way to the account's records whole, or, when it can't note that down first, stays as it was.
-void EnterAccount(const std::string& playerId, const CloudSave& save) {
+/// What the account's cloud lacks of them follows in the small uploads.
+void EnterAccount(const std::string& playerId, const CloudSave& save, const CloudSave& unsent = {}) {
   try {
     RecordManager::BeginSwitch(playerId, RecordsOf(playerId, save));
   } catch (const std::exception& error) {
@@ -46,6 +47,7 @@ void EnterAccount(const std::string& playerId, const CloudSave& save) {
   if (LevelSceneFX::Instance) LevelSceneFX::Instance->SetEnabled(false);
   ServerData::Instance().ChangeUserId(playerId);
   RecordManager::FinishSwitch();
+  ServerData::Instance().UpUserData(unsent);
   ServerData::Instance().UpUserData("UserName", "platform", NameOf(AndroidPlatform::WEIXIN));
   Scenes::Load(ApplicationManager::MainScene);
 }
@@ -101,8 +103,13 @@ void SettingWindow::FetchSave(const std::string& playerId, const std::function<v
 }
 
 void SettingWindow::LoginAccountAndUpLoad(const std::string& playerId) {
-  // What the account holds now is what this upload carried, whatever the device or a later reply may say.
-  UploadThen(playerId, [playerId](const CloudSave& sent) { EnterAccount(playerId, sent); });
+  // Play goes on while the upload is on its way: the device goes over with all that it holds when the upload arrives,
+  // and the account is sent what the upload did not carry.
+  UploadThen(playerId, [playerId](const CloudSave& sent) {
+    if (LevelSceneFX::Instance) LevelSceneFX::Instance->CreditUnlanded();
+    const CloudSave now = CloudSave::OfDevice();
+    EnterAccount(playerId, now, now.ChangesSince(sent));
+  });
 }
 
 /// Another upload's arrival says nothing of this one's.

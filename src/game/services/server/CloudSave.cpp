@@ -214,6 +214,27 @@ bool CloudSave::Has(const std::string& record, const std::string& key) const {
   return records.contains(record) && records.at(record).Find(key) != nullptr;
 }
 
+CloudSave CloudSave::ChangesSince(const CloudSave& older) const {
+  CloudSave changes;
+  for (const auto& [record, table] : records) {
+    const RecordTable* before = older.records.contains(record) ? &older.records.at(record) : nullptr;
+    for (const auto& [key, field] : table) {
+      const SingleField* was = before != nullptr ? before->Find(key) : nullptr;
+      if (was == nullptr || *was != field) changes.records[record].Set(key, field);
+    }
+  }
+  return changes;
+}
+
+void ServerData::UpUserData(const CloudSave& values) {
+  for (const auto& [record, table] : values.records) {
+    for (const auto& [key, field] : table) {
+      auto [entry, value] = EntryOf(key, field);
+      Queue(record, entry, std::move(value));
+    }
+  }
+}
+
 void ServerData::UpUserData(const std::string& record, const std::string& key, const std::string& value) {
   Queue(record, EntryName(ServerDataType::String, key), value);
 }

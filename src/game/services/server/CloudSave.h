@@ -12,6 +12,8 @@ struct CloudSave {
   static CloudSave OfDevice();
 
   bool Has(const std::string& record, const std::string& key) const;
+  /// The values that are new or other than in that save.
+  CloudSave ChangesSince(const CloudSave& older) const;
 
   std::map<std::string, RecordTable> records;
 };

@@ -49,6 +49,8 @@ class ServerData final : public Singleton<ServerData> {
   void UpUserData(const std::string& record, const std::string& key, float value);
   void UpUserData(const std::string& record, const std::string& key, double value);
   void UpUserData(const std::string& record, const std::string& key, bool value);
+  /// Queues every value of those records, as a full upload would send it.
+  void UpUserData(const CloudSave& values);
   /// The after-frame step: flushes the queue once there is a player.
   void LateUpdate();
   void UpData(bool force = false);
