@@ -225,6 +225,33 @@ TEST_F(Lobby, TheMapGalleryOpensOnThePlayersMap) {
   EXPECT_THAT(Texts("banner"), Contains("???"));
 }
 
+// Each card stands for one of a newcomer's locks; the card past the last map stays dark behind its veil.
+TEST_F(Lobby, TheMapGalleryChainsEveryLockedMapAndDarkensTheOneToCome) {
+  const struct {
+    int stars;
+    std::vector<std::string> lockTexts;
+  } cases[] = {{0, {"", "白银1段位解锁", "黄金1段位解锁", "铂金1段位解锁", "暂未开放"}},
+               {saved::GameStar().Get(), {"", "", "", "", "暂未开放"}}};
+  for (const auto& each : cases) {
+    saved::GameStar().Set(each.stars);
+    Do("tap LevelSceneBtn.OnClickMap");
+    const auto cards = Node::FindAnywhere("mapObjParent")->Children();
+    ASSERT_EQ(cards.size(), each.lockTexts.size());
+    for (int index = 0; index < std::ssize(cards); ++index) {
+      const auto shown = [&](std::string_view part) { return cards[index]->FindDeep(part)->IsActiveInHierarchy(); };
+      const bool locked = !each.lockTexts[index].empty();
+      EXPECT_EQ(shown("lockObj"), locked) << index;
+      EXPECT_EQ(shown("stageText"), locked) << index;
+      if (locked) EXPECT_EQ(cards[index]->FindDeep("stageText")->Get<Text>()->GetText(), each.lockTexts[index]);
+      EXPECT_EQ(shown("veilObj"), index == 4) << index;
+      EXPECT_EQ(shown("infoText"), index < 4) << index;
+      const float shade = cards[index]->FindDeep("bgImg")->Get<Image>()->GetColor().r;
+      EXPECT_FLOAT_EQ(shade, index == 4 ? 0 : locked ? 0.5F : 1) << index;
+    }
+    Do("tap SelectMapWindow.OnClickClose");
+  }
+}
+
 class WideLobby : public Lobby {
  protected:
   WideLobby() : Lobby({.size = {960, 1280}}) {}

@@ -29,7 +29,7 @@ const MapCard& CardAt(int index) { return kCards.at(Clamp(index, 0, Ladder::kLas
 class SelectMapItem final : public Component {
  public:
   void Bind(Binder& bind) override {
-    BIND_FIELDS(bgImg, infoText, stageText, lockObj);
+    BIND_FIELDS(bgImg, infoText, stageText, lockObj, veilObj);
     BIND_PROPERTIES(mapImg);
   }
 
@@ -44,6 +44,7 @@ class SelectMapItem final : public Component {
   void UpUnlock() {
     lockObj->SetActive(false);
     stageText->SetActive(false);
+    veilObj->SetActive(false);
   }
 
   void UpLock(int index) {
@@ -52,11 +53,14 @@ class SelectMapItem final : public Component {
     stageText->SetActive(true);
     stageText->SetText(CardAt(index).lockText);
     bgImg->SetColor({shade, shade, shade, 1});
+    veilObj->SetActive(index > Ladder::kLastMap);
   }
 
   Ref<Image> bgImg;
   Ref<Text> infoText, stageText;
   Ref<Node> lockObj;
+  /// Stars and mist over the blacked-out picture of a map still to come.
+  Ref<Node> veilObj;
   List<Sprite> mapImg;
 };
 

@@ -9,6 +9,7 @@
 #include "game/services/account/BadWordFilter.h"
 #include "game/services/debug/DebugWindow.h"
 #include "game/shell/ApplicationManager.h"
+#include "game/shell/Params.h"
 #include "game/shell/windows/SaveFailedWindow.h"
 #include "game/shell/windows/UIManager.h"
 #include "game/shop/page/Shop.h"
@@ -368,6 +369,24 @@ TEST_F(Account, TheDevelopersTuningCountsOnlyOutsideRelease) {
   ApplicationManager::appMode = AppMode::Developing;
   EXPECT_EQ(DebugWindow::getTeamNum(12), 1);
   EXPECT_EQ(DebugWindow::getSoldierNum(90), 50);
+}
+
+// An address can't be broken, so each part of the header keeps a line of its own and no word is split.
+TEST_F(Account, TheDevelopersHeaderKeepsTheModeTheNameAndTheServerWhole) {
+  Do("show DebugWindow");
+  const auto header = Node::FindAnywhere("versionText")->Get<Text>();
+  const std::u32string shown = DecodeUtf8(header->ShownText());
+  const auto lineOf = [&](std::u32string_view piece, bool last) {
+    const auto at = shown.find(piece);
+    EXPECT_NE(at, std::u32string::npos);
+    return header->CaretPosition(static_cast<int>(at + (last ? piece.size() - 1 : 0))).y;
+  };
+  for (const std::string& piece : {std::string("当前Release模式"), Params::AppName, Params::Domain_Name}) {
+    const std::u32string wide = DecodeUtf8(piece);
+    EXPECT_FLOAT_EQ(lineOf(wide, false), lineOf(wide, true)) << piece;
+  }
+  EXPECT_FALSE(header->IsCramped());
+  EXPECT_GE(header->fontSize, 22);
 }
 
 TEST_F(Account, MidnightRenewsTheDailyCounters) {
