@@ -268,6 +268,20 @@ TEST_F(RecordsTest, WhatWasSavedWithoutAUserNeverReplacesAUsersFile) {
   EXPECT_EQ(Whole("Shop"), 1);
 }
 
+NAMED_ENUM(Damage, Truncated, OneByteChanged, Empty, Folder, Missing);
+
+/// Damages the file as a disk or a careless hand may.
+void DamageFile(const std::string& path, Damage damage) {
+  const std::string sound = Found(Files().Read(path));
+  std::string changed = sound;
+  changed[changed.size() / 2] = changed[changed.size() / 2] == 'A' ? 'B' : 'A';
+  Files().Remove(path);
+  if (damage == Damage::Folder) fs::create_directory(path);
+  if (damage == Damage::Truncated) Files().WriteAtomically({{path, sound.substr(0, sound.size() / 2)}});
+  if (damage == Damage::OneByteChanged) Files().WriteAtomically({{path, changed}});
+  if (damage == Damage::Empty) Files().WriteAtomically({{path, ""}});
+}
+
 TEST_F(RecordsTest, ADamagedFileIsReadFromItsCopy) {
   SaveBoth(1);
   RecordManager::SaveTempRecord("Player", "UserId", "1710504000");
@@ -300,6 +314,37 @@ TEST_F(RecordsTest, ADamagedFileIsReadFromItsCopy) {
   }
   for (const auto& file : Files().FilesIn(dataFolder))
     EXPECT_THAT(file.path, testing::Not(testing::HasSubstr(".damaged")));
+}
+
+// The mirror of the above: a damaged copy beside a sound file is mended before the file may be damaged in its turn.
+// What can't even be read, as a folder in a file's place, is set aside, since nothing could be written over it.
+TEST_F(RecordsTest, ADamagedCopyIsWrittenBackFromItsFile) {
+  const List<std::string> paths = {PathOf("Shop"), RecordFile::TemporaryPathOf("Player")};
+  for (const bool isCopyFirst : {true, false}) {
+    for (const Damage damage :
+         {Damage::Truncated, Damage::OneByteChanged, Damage::Empty, Damage::Folder, Damage::Missing}) {
+      if (!isCopyFirst && damage != Damage::Folder) continue;
+      SCOPED_TRACE(Str(damage, isCopyFirst ? " copy first" : " file first"));
+      Files().Remove(dataFolder);
+      Boot();
+      RecordManager::SaveTempRecord("Player", "UserId", "1710504000");
+      SaveBoth(1);
+      for (const std::string& path : paths) DamageFile(isCopyFirst ? RecordFile::CopyOf(path) : path, damage);
+      Boot();
+      EXPECT_EQ(Whole("Shop"), 1);
+      EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", ""), "1710504000");
+      RecordManager::FlushDirtyRecords();
+      EXPECT_FALSE(RecordManager::IsFailing());
+      for (const std::string& path : paths) DamageFile(isCopyFirst ? path : RecordFile::CopyOf(path), damage);
+      Boot();
+      EXPECT_EQ(Whole("Shop"), 1);
+      EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", ""), "1710504000");
+      for (const std::string& path : paths) {
+        const std::string first = isCopyFirst ? RecordFile::CopyOf(path) : path;
+        EXPECT_EQ(Files().Exists(first + ".damaged1"), damage == Damage::Folder) << first;
+      }
+    }
+  }
 }
 
 TEST_F(RecordsTest, AFileThatNeitherCopyGivesReadsAsEmptyAndIsKept) {
