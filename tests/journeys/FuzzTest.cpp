@@ -456,8 +456,9 @@ Life LifeOf(int round, RandomStream& random, const Json& standing) {
   // A file's name shows only as much of the user id as the record's name is long, so the ids differ from the start.
   Life life{.switchTo = standing["id"] == Json("a-killed") ? "b-killed" : "a-killed", .coins = 1000 + round};
   // In turn: a removal of files, any step of a switch, or a moment. The removals are the records' folder, the
-  // temporary one and the note's, each in its turn, first the one after which the device holds no records at all.
-  constexpr std::array kRemovals{2, 1, 3};
+  // temporary one, the note's copy and the note, each in its turn, first the one after which the device holds no
+  // records at all.
+  constexpr std::array kRemovals{2, 1, 3, 4};
   if (const int kind = round / 3 % 3; kind == 0) {
     life.dyingRemoval = kRemovals.at(static_cast<std::size_t>(round / 9) % kRemovals.size());
   } else if (kind == 1) {
@@ -487,12 +488,28 @@ bool KillOne(const std::string& folder, const Life& life, RandomStream& random, 
   return isChosen && waited < kLongestDyingMs;
 }
 
+/// Damages one file of a note that a kill left whole twice: truncated, one byte changed, emptied or removed. The other
+/// one is still to finish the switch. Says whether there was such a note.
+bool DamageOneFileOfTheNote(const std::string& folder, RandomStream& random) {
+  const std::string note = folder + "/Switch.db";
+  if (!FileSystem().Exists(note) || !FileSystem().Exists(RecordFile::CopyOf(note))) return false;
+  const std::string path = random.Int(0, 2) == 0 ? note : RecordFile::CopyOf(note);
+  std::string bytes = Found(FileSystem().Read(path));
+  const int damage = random.Int(0, 4);
+  if (damage == 0) bytes.resize(bytes.size() / 2);
+  if (damage == 1) bytes[bytes.size() / 3] ^= 1;
+  if (damage == 2) bytes.clear();
+  damage == 3 ? FileSystem().Remove(path) : FileSystem().WriteAtomically({{path, bytes}});
+  return true;
+}
+
 TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
   const std::string folder = Str(testing::TempDir(), "zavrosk-killed-", getpid());
   RandomStream random(static_cast<std::uint64_t>(Knob("TEST_SEED", 1)));
   std::map<std::string, int> savesSeen;
   int copiesBehind = 0;
   int cutSwitches = 0;
+  int damagedNotes = 0;
   Json standing;
   // The two ways in which the last game's switch may have ended; null when it switched nothing.
   Json ends;
@@ -517,6 +534,7 @@ TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
     if (ends.IsArray()) standing = ends[0];
     cutSwitches += !life.switchTo.empty() && diedAtItsStep ? 1 : 0;
     if (round == rounds) break;
+    damagedNotes += !life.switchTo.empty() && DamageOneFileOfTheNote(folder, random) ? 1 : 0;
     for (const auto& path : RecordFilesIn(folder)) {
       const int saves = SavesIn(path);
       if (saves < 0) continue;
@@ -534,6 +552,8 @@ TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
   EXPECT_GT(cutSwitches, 0) << "no kill landed inside a switch";
   RecordProperty("copiesBehind", copiesBehind);
   RecordProperty("cutSwitches", cutSwitches);
+  EXPECT_GT(damagedNotes, 0) << "no kill left a note to damage";
+  RecordProperty("damagedNotes", damagedNotes);
   std::filesystem::remove_all(folder);
 }
 
