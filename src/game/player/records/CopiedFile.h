@@ -40,11 +40,11 @@ CopiedRead<T> ReadCopied(const std::string& path, const std::string& what, Parse
   const std::array<std::optional<std::string>, 2> bytes = {copied::ReadBytes(paths[0], what, isBlocked[0]),
                                                            copied::ReadBytes(paths[1], what, isBlocked[1])};
   CopiedRead<T> read;
-  for (std::size_t side = 0; side < paths.size() && !read.value; ++side) {
-    if (!bytes[side]) continue;
+  for (const std::optional<std::string>& each : bytes) {
+    if (!each || read.value) continue;
     try {
-      read.value = parse(copied::Decipher(*bytes[side]));
-      read.bytes = *bytes[side];
+      read.value = parse(copied::Decipher(*each));
+      read.bytes = *each;
     } catch (const std::exception& error) {
       copied::LogDamage(what, error);
     }
