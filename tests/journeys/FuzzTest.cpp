@@ -453,8 +453,9 @@ Life LifeOf(int round, RandomStream& random, const Json& standing) {
   // A file's name shows only as much of the user id as the record's name is long, so the ids differ from the start.
   Life life{.switchTo = standing["id"] == Json("a-killed") ? "b-killed" : "a-killed", .coins = 1000 + round};
   // In turn: a removal of files, any step of a switch, or a moment. The removals are the records' folder, the
-  // temporary one and the note's, each in its turn, first the one after which the device holds no records at all.
-  constexpr std::array kRemovals{2, 1, 3};
+  // temporary one, the note's copy and the note, each in its turn, first the one after which the device holds no
+  // records at all.
+  constexpr std::array kRemovals{2, 1, 3, 4};
   if (const int kind = round / 3 % 3; kind == 0) {
     life.dyingRemoval = kRemovals.at(static_cast<std::size_t>(round / 9) % kRemovals.size());
   } else if (kind == 1) {
@@ -487,11 +488,33 @@ bool KillOne(const std::string& folder, const Life& life, RandomStream& random, 
   return isChosen && waited < kLongestDyingMs;
 }
 
+/// Damages one file of a note that a kill left whole twice: truncated, one byte changed, emptied or removed. The other
+/// one is still to finish the switch. Says whether there was such a note.
+bool DamageOneFileOfTheNote(const std::string& folder, RandomStream& random) {
+  const std::string note = folder + "/Switch.db";
+  if (!FileSystem().Exists(note) || !FileSystem().Exists(RecordFile::CopyOf(note))) return false;
+  const std::string path = random.Int(0, 2) == 0 ? note : RecordFile::CopyOf(note);
+  std::string bytes = Found(FileSystem().Read(path));
+  const int damage = random.Int(0, 4);
+  if (damage == 0) bytes.resize(bytes.size() / 2);
+  if (damage == 1) bytes[bytes.size() / 3] ^= 1;
+  if (damage == 2) bytes.clear();
+  damage == 3 ? FileSystem().Remove(path) : FileSystem().WriteAtomically({{path, bytes}});
+  return true;
+}
+
+/// What a run of kills came to: how many landed at their chosen step inside a switch, and how many left a note whose
+/// one file was then damaged.
+struct KillCount {
+  int cutSwitches = 0;
+  int damagedNotes = 0;
+};
+
 using LifeChooser = std::function<Life(int round, RandomStream& random, const Json& standing)>;
 
-/// Kills one game after another, each living as it is told, and checks what each boot finds. Gives how many kills
-/// landed at their chosen step inside a switch.
-int KillRounds(const LifeChooser& lifeOf) {
+/// Kills one game after another, each living as it is told, and checks what each boot finds. After a kill inside a
+/// switch that left its note whole twice, one file of the note is damaged.
+KillCount KillRounds(const LifeChooser& lifeOf) {
   const std::string folder = Str(testing::TempDir(), "zavrosk-killed-", getpid());
   RandomStream random(static_cast<std::uint64_t>(Knob("TEST_SEED", 1)));
   std::map<std::string, int> savesSeen;
@@ -501,6 +524,7 @@ int KillRounds(const LifeChooser& lifeOf) {
   int switchesMade = 0;
   int switchesUndone = 0;
   int keptChecked = 0;
+  int damagedNotes = 0;
   Json standing;
   // The two ways in which the last game's switch may have ended; null when it switched nothing.
   Json ends;
@@ -537,6 +561,7 @@ int KillRounds(const LifeChooser& lifeOf) {
     if (ends.IsArray()) standing = ends[0];
     cutSwitches += !life.switchTo.empty() && diedAtItsStep ? 1 : 0;
     if (round == rounds) break;
+    damagedNotes += !life.switchTo.empty() && DamageOneFileOfTheNote(folder, random) ? 1 : 0;
     for (const auto& path : RecordFilesIn(folder)) {
       const int saves = SavesIn(path);
       if (saves < 0) continue;
@@ -556,12 +581,15 @@ int KillRounds(const LifeChooser& lifeOf) {
   testing::Test::RecordProperty("switchesMade", switchesMade);
   testing::Test::RecordProperty("switchesUndone", switchesUndone);
   testing::Test::RecordProperty("keptChecked", keptChecked);
+  testing::Test::RecordProperty("damagedNotes", damagedNotes);
   std::filesystem::remove_all(folder);
-  return cutSwitches;
+  return {.cutSwitches = cutSwitches, .damagedNotes = damagedNotes};
 }
 
 TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
-  EXPECT_GT(KillRounds(LifeOf), 0) << "no kill landed inside a switch";
+  const KillCount count = KillRounds(LifeOf);
+  EXPECT_GT(count.cutSwitches, 0) << "no kill landed inside a switch";
+  EXPECT_GT(count.damagedNotes, 0) << "no kill left a note to damage";
 }
 
 /// A guest binds a new account in every game, and plays on while the upload is on its way. In turn it dies at a
@@ -569,7 +597,7 @@ TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
 Life BindingLifeOf(int round, RandomStream& random, const Json& /*standing*/) {
   // Each account's id differs from the others' at its start, as the files' names show only a part of it.
   Life life{.switchTo = Str(round, "-bound"), .coins = 1000 + round, .isBinding = true};
-  constexpr std::array kRemovals{2, 1, 3};
+  constexpr std::array kRemovals{2, 1, 3, 4};
   if (const int kind = round % 3; kind == 0) {
     life.dyingRemoval = kRemovals.at(static_cast<std::size_t>(round / 3) % kRemovals.size());
   } else if (kind == 1) {
@@ -579,7 +607,7 @@ Life BindingLifeOf(int round, RandomStream& random, const Json& /*standing*/) {
 }
 
 TEST(SuddenDeath, ABindingKeepsWhatIsPlayedWhileItUploads) {
-  EXPECT_GT(KillRounds(BindingLifeOf), 0) << "no kill landed inside a binding";
+  EXPECT_GT(KillRounds(BindingLifeOf).cutSwitches, 0) << "no kill landed inside a binding";
 }
 
 }  // namespace

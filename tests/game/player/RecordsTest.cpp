@@ -35,6 +35,7 @@ class FailingDisk final : public FileSystem {
   }
 
   void Remove(const std::string& path) override {
+    if (beforeRemoving) std::exchange(beforeRemoving, nullptr)();
     journal.push_back("remove " + path);
     FileSystem::Remove(path);
   }
@@ -54,6 +55,8 @@ class FailingDisk final : public FileSystem {
   List<std::pair<std::string, int>> foldersSynced;
   /// The removals and the folders' syncs, in order.
   List<std::string> journal;
+  /// Called once, as the next removal begins.
+  std::function<void()> beforeRemoving;
 
  private:
   void Reach(Step step) {
@@ -268,6 +271,20 @@ TEST_F(RecordsTest, WhatWasSavedWithoutAUserNeverReplacesAUsersFile) {
   EXPECT_EQ(Whole("Shop"), 1);
 }
 
+NAMED_ENUM(Damage, Truncated, OneByteChanged, Empty, Folder, Missing);
+
+/// Damages the file as a disk or a careless hand may.
+void DamageFile(const std::string& path, Damage damage) {
+  const std::string sound = Found(Files().Read(path));
+  std::string changed = sound;
+  changed[changed.size() / 2] = changed[changed.size() / 2] == 'A' ? 'B' : 'A';
+  Files().Remove(path);
+  if (damage == Damage::Folder) fs::create_directory(path);
+  if (damage == Damage::Truncated) Files().WriteAtomically({{path, sound.substr(0, sound.size() / 2)}});
+  if (damage == Damage::OneByteChanged) Files().WriteAtomically({{path, changed}});
+  if (damage == Damage::Empty) Files().WriteAtomically({{path, ""}});
+}
+
 TEST_F(RecordsTest, ADamagedFileIsReadFromItsCopy) {
   SaveBoth(1);
   RecordManager::SaveTempRecord("Player", "UserId", "1710504000");
@@ -300,6 +317,134 @@ TEST_F(RecordsTest, ADamagedFileIsReadFromItsCopy) {
   }
   for (const auto& file : Files().FilesIn(dataFolder))
     EXPECT_THAT(file.path, testing::Not(testing::HasSubstr(".damaged")));
+}
+
+// The mirror of the above: a damaged copy beside a sound file is mended before the file may be damaged in its turn.
+// What can't even be read, as a folder in a file's place, is set aside, since nothing could be written over it.
+TEST_F(RecordsTest, ADamagedCopyIsWrittenBackFromItsFile) {
+  const List<std::string> paths = {PathOf("Shop"), RecordFile::TemporaryPathOf("Player")};
+  for (const bool isCopyFirst : {true, false}) {
+    for (const Damage damage :
+         {Damage::Truncated, Damage::OneByteChanged, Damage::Empty, Damage::Folder, Damage::Missing}) {
+      if (!isCopyFirst && damage != Damage::Folder) continue;
+      SCOPED_TRACE(Str(damage, isCopyFirst ? " copy first" : " file first"));
+      Files().Remove(dataFolder);
+      Boot();
+      RecordManager::SaveTempRecord("Player", "UserId", "1710504000");
+      SaveBoth(1);
+      for (const std::string& path : paths) DamageFile(isCopyFirst ? RecordFile::CopyOf(path) : path, damage);
+      Boot();
+      EXPECT_EQ(Whole("Shop"), 1);
+      EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", ""), "1710504000");
+      RecordManager::FlushDirtyRecords();
+      EXPECT_FALSE(RecordManager::IsFailing());
+      for (const std::string& path : paths) DamageFile(isCopyFirst ? path : RecordFile::CopyOf(path), damage);
+      Boot();
+      EXPECT_EQ(Whole("Shop"), 1);
+      EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", ""), "1710504000");
+      for (const std::string& path : paths) {
+        const std::string first = isCopyFirst ? RecordFile::CopyOf(path) : path;
+        EXPECT_EQ(Files().Exists(first + ".damaged1"), damage == Damage::Folder) << first;
+      }
+    }
+  }
+}
+
+// While a switch is half done, its note is the only whole copy of the new account on the device.
+TEST_F(RecordsTest, AHalfDoneSwitchIsFinishedFromEitherFileOfItsNote) {
+  const std::string note = dataFolder + "/Switch.db";
+  for (const bool isCopyDamaged : {false, true}) {
+    for (const Damage damage :
+         {Damage::Truncated, Damage::OneByteChanged, Damage::Empty, Damage::Folder, Damage::Missing}) {
+      SCOPED_TRACE(Str(damage, isCopyDamaged ? " copy" : " note"));
+      Files().Remove(dataFolder);
+      Boot();
+      SaveBoth(1);
+      RecordTable shop;
+      for (const char* key : {"first", "last"}) shop.Set(key, SingleField(7));
+      RecordManager::BeginSwitch("someone", {{"Shop", shop}});
+      const std::string whole = Found(Files().Read(note));
+      // Cut short inside its delete: the old records are gone, and the device names the new user already.
+      RecordManager::SaveTempRecord("Player", "UserId", "someone");
+      Files().Remove(dataFolder + "/Access");
+      DamageFile(isCopyDamaged ? RecordFile::CopyOf(note) : note, damage);
+
+      Boot("");
+      // Both are whole again before anything is deleted, so that one more damage in this boot loses nothing.
+      disk->beforeRemoving = [&] {
+        EXPECT_EQ(Files().Read(note), whole);
+        EXPECT_EQ(Files().Read(RecordFile::CopyOf(note)), whole);
+      };
+      RecordManager::FinishSwitch();
+      EXPECT_EQ(disk->beforeRemoving, nullptr) << "nothing was deleted";
+      Boot("someone");
+      EXPECT_EQ(Whole("Shop"), 7);
+      EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", ""), "someone");
+      EXPECT_FALSE(Files().Exists(note));
+      EXPECT_FALSE(Files().Exists(RecordFile::CopyOf(note)));
+    }
+  }
+}
+
+NAMED_ENUM(Reached, BeforeTheLogin, AfterTheLogin, InsideTheDelete, BeforeTheNoteWent);
+
+/// Leaves the disk as a switch to "someone" that was cut short there, with the old user's records saved at 1.
+void CutShort(Reached reached) {
+  if (reached == Reached::BeforeTheLogin) return;
+  ServerData::Instance().openKey = "someone";
+  RecordManager::SaveRecord("UserName", "UserId", "someone");
+  RecordManager::SaveTempRecord("Player", "UserId", "someone");
+  if (reached == Reached::AfterTheLogin) return;
+  RecordManager::CleanAllRecord();
+  RecordManager::SaveTempRecord("Player", "UserId", "someone");
+  if (reached == Reached::InsideTheDelete) return;
+  RecordManager::SaveRecord("Shop", "first", 7);
+  RecordManager::FlushDirtyRecords();
+}
+
+// The account is whole in its cloud; what must not happen is that the device starts it from an empty save, which the
+// small uploads would write over it, and which a login to it could not mend.
+TEST_F(RecordsTest, ANoteThatNoCopyGivesWholeNeverStartsTheNewUserEmpty) {
+  const std::string note = dataFolder + "/Switch.db";
+  RecordTable shop;
+  shop.Set("first", SingleField(7));
+  struct Case {
+    Reached reached;
+    std::map<std::string, RecordTable> records;
+    /// Who the boot is left to come up as; none for a new player.
+    std::string user;
+  };
+  const Case cases[] = {
+      {Reached::BeforeTheLogin, {{"Shop", shop}}, "1710504000"},
+      {Reached::AfterTheLogin, {{"Shop", shop}}, ""},
+      {Reached::InsideTheDelete, {{"Shop", shop}}, ""},
+      {Reached::BeforeTheNoteWent, {{"Shop", shop}}, "someone"},
+      // The names alone are to blame.
+      {Reached::InsideTheDelete, {{"Shop", shop}, {"../../Shop", shop}}, ""},
+  };
+  for (const auto& [reached, records, user] : cases) {
+    SCOPED_TRACE(Str(reached, " ", records.size()));
+    Files().Remove(dataFolder);
+    Boot();
+    RecordManager::SaveTempRecord("Player", "UserId", "1710504000");
+    SaveBoth(1);
+    RecordManager::BeginSwitch("someone", records);
+    CutShort(reached);
+    if (records.size() == 1) {
+      for (const std::string& path : {note, RecordFile::CopyOf(note)}) DamageFile(path, Damage::Truncated);
+    }
+
+    Boot("");
+    RecordManager::FinishSwitch();
+    EXPECT_EQ(RecordManager::GetTempRecord("Player", "UserId", "none"), user);
+    EXPECT_FALSE(RecordManager::IsFailing());
+    // Set aside, so that it is not tried again at every boot.
+    EXPECT_FALSE(Files().Exists(note));
+    EXPECT_TRUE(Files().Exists(note + ".damaged1"));
+    if (user.empty()) continue;
+    Boot(user);
+    EXPECT_EQ(RecordManager::GetIntRecord("Shop", "first", 0), user == "someone" ? 7 : 1);
+  }
 }
 
 TEST_F(RecordsTest, AFileThatNeitherCopyGivesReadsAsEmptyAndIsKept) {

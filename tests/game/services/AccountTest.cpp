@@ -312,6 +312,31 @@ TEST_F(Account, ASwitchWhoseDeleteFailsIsFinishedAtOnce) {
   EXPECT_EQ(UserData::GetCoin(), 5000000);
 }
 
+// A switch cut short inside its delete, whose note then neither file gives whole: the account that it went to lives on
+// in its cloud, and must not start on the device from an empty save that a login to it could no longer replace.
+TEST_F(Account, ALostNoteOfAHalfDoneSwitchLeavesTheAccountToALoginAgain) {
+  const std::string first = BecomeWeChatAccount();
+  LogIn("second");
+  AwaitBoot();
+  UserData::SetCoin(77);
+  UserData::AddScore(5);
+  LogIn(first);
+  AwaitBoot();
+  Restart();
+  const std::string note = GetDevice().dataFolder + "/Switch.db";
+  RecordManager::BeginSwitch("second", {{"UserData", RecordManager::GetData("UserData")}});
+  RecordManager::SaveTempRecord("Player", "UserId", "second");
+  Files().Remove(GetDevice().dataFolder + "/Access");
+  for (const std::string& path : {note, note + ".copy"}) Files().WriteAtomically({{path, "damaged"}});
+  Restart(drive::Ending::Kill);
+  AwaitBoot();
+  EXPECT_NE(Server().openKey, "second");
+  LogIn("second");
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "second");
+  EXPECT_EQ(UserData::GetCoin(), 77);
+}
+
 TEST_F(Account, TheFirstNameCannotBeSkippedAndMustPassTheFilter) {
   Do("set Guid isRename bool false");
   Do("tap Main.OnClickName");

@@ -4,14 +4,13 @@
 
 #include "engine/core/Cipher.h"
 #include "engine/platform/FileSystem.h"
+#include "game/player/records/CopiedFile.h"
 #include "game/player/records/EncryptTools.h"
 #include "game/shell/Log.h"
 #include "game/shell/Params.h"
 
 namespace game {
 namespace {
-
-constexpr std::string_view kCopyEnding = ".copy";
 
 std::string RecordFolder() { return GetDevice().dataFolder + "/Access"; }
 std::string TemporaryFolder() { return GetDevice().dataFolder + "/Temp"; }
@@ -60,7 +59,7 @@ std::string RecordFile::PathOf(const std::string& record, const std::string& use
 
 std::string RecordFile::TemporaryPathOf(const std::string& record) { return Str(TemporaryFolder(), "/", record); }
 
-std::string RecordFile::CopyOf(const std::string& path) { return Str(path, kCopyEnding); }
+std::string RecordFile::CopyOf(const std::string& path) { return copied::CopyOf(path); }
 
 std::string RecordFile::FindOwner(const std::string& record, const std::string& key) {
   // The cipher's key is the same for every user, so any file can be read; its name says whether it is that record of
@@ -118,20 +117,10 @@ void RecordFile::DeleteAll() {
 }
 
 RecordFile::RecordFile(const std::string& record, std::string filePath) : path(std::move(filePath)) {
-  for (const std::string& each : {path, CopyOf(path)}) {
-    try {
-      if (auto read = ReadTable(each)) {
-        table = std::move(*read);
-        isFromCopy = each != path;
-        // What the copy gave needs no keeping.
-        unreadable.clear();
-        return;
-      }
-    } catch (const std::exception& error) {
-      Log::Error(Str(record, " ", error.what()));
-      unreadable.push_back(each);
-    }
-  }
+  CopiedRead<RecordTable> read = ReadCopied<RecordTable>(path, record, RecordTable::Parse);
+  table = std::move(read.value).value_or(RecordTable());
+  needsWriteBack = read.needsWriteBack;
+  unreadable = std::move(read.damaged);
 }
 
 void RecordFile::Write(const List<RecordFile*>& files) {

@@ -23,20 +23,20 @@ class RecordFile {
   /// A missing or unreadable file gives its copy, and when neither can be read, an empty table.
   RecordFile(const std::string& record, std::string filePath);
 
-  /// Replaces the files and their copies together, and throws when that fails. Once all is on the disk, the
-  /// unreadable ones that nothing could be read from are set aside.
+  /// Replaces the files and their copies together, and throws when that fails. Once all is on the disk, the damaged
+  /// ones that nothing could be read from are set aside, and so is one that can't be read at all.
   static void Write(const List<RecordFile*>& files);
 
   const std::string& Path() const { return path; }
-  /// Whether the table came from the copy, the file itself being damaged or missing.
-  bool IsFromCopy() const { return isFromCopy; }
+  /// Whether the file or its copy is damaged, missing or behind the other, so that both are to be written again.
+  bool NeedsWriteBack() const { return needsWriteBack; }
 
   RecordTable table;
 
  private:
   std::string path;
   List<std::string> unreadable;
-  bool isFromCopy = false;
+  bool needsWriteBack = false;
 };
 
 }  // namespace game

@@ -35,13 +35,13 @@ class RecordStore {
     if (!dirty.Contains(file)) dirty.push_back(file);
   }
 
-  /// A file that still waits to be written is newer than the disk. One that had to be read from its copy is written
-  /// back whole, unless it is nobody's, so that it does not stay damaged until it changes.
+  /// A file that still waits to be written is newer than the disk. One whose file or copy is damaged is written back
+  /// whole from the other, unless it is nobody's, so that it does not stay damaged until it changes.
   SharedFile Open(const std::string& record, const std::string& path, bool isOwned = true) {
     const auto waiting = std::ranges::find(dirty, path, &RecordFile::Path);
     if (waiting != dirty.end()) return *waiting;
     auto file = std::make_shared<RecordFile>(record, path);
-    if (isOwned && file->IsFromCopy()) WriteSoon(file);
+    if (isOwned && file->NeedsWriteBack()) WriteSoon(file);
     return file;
   }
 
