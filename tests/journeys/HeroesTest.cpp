@@ -359,13 +359,15 @@ TEST_F(Heroes, TheCollectionWindowFreesANewLeaderFromEverySlotOfItsLord) {
 }
 
 // Both windows of the collection page stand the hero's own model on the plinth, facing the player at a set size,
-// and leave the drawn picture out; the hero window keeps its model until it is opened again.
+// and leave the drawn picture out; the hero window keeps its model until it is opened again. Where the model stands
+// is measured from the window's own origin, not from the page body under its header.
 TEST_F(Heroes, TheCollectionWindowsShowTheHerosModelAndNoPicture) {
   const auto shown = [](const std::string& window) {
+    const Node& root = UIManager::GetUI(window)->GetNode();
     List<std::pair<const ModelData*, Vec3>> models;
-    for (const auto& view : UIManager::GetUI(window)->GetNode().GetAllInChildren<ModelView>()) {
+    for (const auto& view : root.GetAllInChildren<ModelView>()) {
       if (view->GetNode().IsActiveInHierarchy())
-        models.emplace_back(view->GetModel().get(), view->GetNode().LocalPosition());
+        models.emplace_back(view->GetModel().get(), glm::round(root.ToLocal(view->GetNode().Position())));
     }
     return models;
   };
@@ -385,6 +387,7 @@ TEST_F(Heroes, TheCollectionWindowsShowTheHerosModelAndNoPicture) {
   EXPECT_FALSE(drawsPicture("LevelSceneUnlockHeroWindow", CaoCao));
 
   UIManager::OpenOrGet<LevelSceneHeroWindow>()->InitHero(GuanYu);
+  Do("frames 1");
   EXPECT_THAT(shown("LevelSceneHeroWindow"), ElementsAre(std::pair(modelOf(GuanYu), Vec3(0, 135, 0))));
   EXPECT_FALSE(drawsPicture("LevelSceneHeroWindow", GuanYu));
   UIManager::OpenOrGet<LevelSceneHeroWindow>()->InitHero(ZhaoYun);

@@ -45,6 +45,7 @@ void MeasureLobby(bench::Report& report) {
 void MeasureOpenings(bench::Report& report) {
   const Json windows = drive::Driver().Do("window-classes");
   bench::Timings all;
+  std::pair<double, std::string> slowest;
   for (const Json& window : windows.Items()) {
     drive::Driver driver;
     EnterLobby(driver);
@@ -56,8 +57,10 @@ void MeasureOpenings(bench::Report& report) {
       });
     });
     if (own.Percentile(1) > kOpeningBudget) report.Note(window.AsString(), own.Percentile(1), "ms");
+    slowest = std::max(slowest, {own.Percentile(1), window.AsString()});
   }
   report.Note("first opening of a window, median", all.Percentile(0.5), "ms");
+  report.Note("the longest is " + slowest.second, slowest.first, "ms");
   report.AtMost("first opening of a window, longest", all.Percentile(1), kOpeningBudget, "ms");
 }
 

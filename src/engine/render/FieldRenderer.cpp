@@ -77,6 +77,8 @@ struct PortraitTarget {
 struct FieldRenderer::Passes {
   explicit Passes(Atlas& atlas) : frame(atlas) {}
 
+  /// Draws a portrait of one triangle, so that the rasteriser has its code for portraits before the first is shown.
+  void WarmUp();
   void JudgeCrowd();
   /// Null while the field is not multisampled.
   const SmoothTarget* SmoothTargetFor(Vec2 pixelSize);
@@ -91,6 +93,18 @@ struct FieldRenderer::Passes {
   std::optional<SmoothTarget> smooth;
   std::optional<PortraitTarget> target;
 };
+
+void FieldRenderer::Passes::WarmUp() {
+  const auto triangle = std::make_shared<ModelData>();
+  for (const Vec3& corner : {Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(1, 0, 0)}) triangle->mesh.Add({.position = corner});
+  triangle->mesh.indices = triangle->mesh.outlineIndices = {0, 1, 2};
+  const Portrait portrait{triangle, std::vector<Mat4>(triangle->parts.size(), Mat4(1)), {}, {}, {0, 0, 0, 0}, {}};
+  const Rect pixel{Vec2(0), Vec2(1)};
+  DrawPortrait(portrait, {pixel, pixel, Vec2(1)});
+  target.reset();
+  // Not part of any frame.
+  gl::TakeDrawCalls();
+}
 
 void FieldRenderer::Passes::JudgeCrowd() {
   int triangles = 0;
@@ -153,7 +167,10 @@ void FieldRenderer::Passes::ShowTarget(Vec2 size, Color color) {
   glDepthMask(GL_TRUE);
 }
 
-FieldRenderer::FieldRenderer(Atlas& atlas) : passes(std::make_unique<Passes>(atlas)) { current = this; }
+FieldRenderer::FieldRenderer(Atlas& atlas) : passes(std::make_unique<Passes>(atlas)) {
+  current = this;
+  passes->WarmUp();
+}
 
 FieldRenderer::~FieldRenderer() {
   if (current == this) current = nullptr;
