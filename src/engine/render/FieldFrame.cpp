@@ -49,6 +49,7 @@ void FieldFrame::Gather(const View& newView) {
   scenery.clear();
   quads.clear();
   shadow = nullptr;
+  groups = 0;
   Global<Roster<Drawable>>().ForEach([this](Drawable& drawable) { Guard("Drawing: ", [&] { drawable.Draw(*this); }); });
 }
 
@@ -87,7 +88,8 @@ void FieldFrame::AddQuad(const Brush& brush, Vec3 center, Vec3 right, Vec3 up, C
                    brush.picture.texture,
                    brush.layer,
                    brush.order,
-                   brush.isBacking});
+                   brush.isBacking,
+                   brush.group});
 }
 
 void FieldFrame::AddBand(const Brush& brush, Vec3 a0, Vec3 a1, Color a, Vec3 b0, Vec3 b1, Color b) {
@@ -98,7 +100,8 @@ void FieldFrame::AddBand(const Brush& brush, Vec3 a0, Vec3 a1, Color a, Vec3 b0,
                    brush.picture.texture,
                    brush.layer,
                    brush.order,
-                   brush.isBacking});
+                   brush.isBacking,
+                   brush.group});
 }
 
 }  // namespace engine

@@ -66,6 +66,7 @@ struct Quad {
   QuadLayer layer;
   int order;
   bool isBacking;
+  int group;
 };
 
 /// How a quad is painted.
@@ -74,8 +75,10 @@ struct Brush {
   QuadLayer layer = QuadLayer::Air;
   bool additive = false;
   int order = 0;
-  /// It must stay under the others of its order, as a text's outline must.
+  /// It must stay under the others of its order and group, as a text's outline must.
   bool isBacking = false;
+  /// The quads of one group are drawn together, the groups in the order in which they were made; 0 for none.
+  int group = 0;
 };
 
 /// What the drawables hand over for one picture of the field. It needs no GL of its own.
@@ -102,6 +105,8 @@ class FieldFrame {
   void AddQuad(const Brush& brush, Vec3 center, Vec3 right, Vec3 up, Color color);
   /// A plain quad from the edge `a0`-`a1` to the edge `b0`-`b1`, each in its own colour.
   void AddBand(const Brush& brush, Vec3 a0, Vec3 a1, Color a, Vec3 b0, Vec3 b1, Color b);
+  /// A group for the quads of one thing, later than those given before in this frame.
+  int NewGroup() { return ++groups; }
 
   Atlas& atlas;
   View view;
@@ -113,6 +118,7 @@ class FieldFrame {
 
  private:
   const AtlasRegion* shadow = nullptr;
+  int groups = 0;
 };
 
 }  // namespace engine

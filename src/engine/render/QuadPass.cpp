@@ -34,18 +34,17 @@ void main() {
   pixel = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), grey), color.a);
 })";
 
-/// Sorts by layer and order. Equals keep their turn, unless that changes the texture too often.
-void Sort(std::vector<const Quad*>& quads) {
+}  // namespace
+
+void SortQuads(std::vector<const Quad*>& quads) {
   std::ranges::stable_sort(quads, {}, [](const Quad* quad) { return std::pair(quad->layer, quad->order); });
   int changes = 0;
   for (std::size_t at = 1; at < quads.size(); ++at) changes += quads[at]->texture != quads[at - 1]->texture ? 1 : 0;
   if (changes <= kMostTextureChanges) return;
   std::ranges::stable_sort(quads, {}, [](const Quad* quad) {
-    return std::tuple(quad->layer, quad->order, !quad->isBacking, quad->texture);
+    return std::tuple(quad->layer, quad->order, quad->group, !quad->isBacking, quad->texture);
   });
 }
-
-}  // namespace
 
 QuadPass::QuadPass() : program(kVertexShader, kFragmentShader) {
   array.Bind();
@@ -60,7 +59,7 @@ void QuadPass::Prepare(std::span<const Quad> quads, const Mat4& projection, floa
   vertices.clear();
   runs.clear();
   for (const Quad& quad : quads) sorted.push_back(&quad);
-  Sort(sorted);
+  SortQuads(sorted);
   for (int index = 0; const Quad* quad : sorted) {
     if (runs.empty() || runs.back().layer != quad->layer || runs.back().texture != quad->texture) {
       runs.push_back({quad->layer, quad->texture, index, 0});

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+/// Puts the quads in the order of drawing, by layer and order. Equals keep their turn, unless that changes the texture
+/// too often: then a group's quads still go together, in the order in which the groups were made.
+void SortQuads(std::vector<const Quad*>& quads);
+
 /// Draws the field's blended quads: one call for each run that shares a texture.
 class QuadPass {
  public:

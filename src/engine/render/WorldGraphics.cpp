@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-/// Of a world text, in ems.
-constexpr float kOutlineWidth = 0.11F;
 /// World text is set at this size and then scaled.
 constexpr float kSetSize = 32;
 constexpr float kLargestEm = 128;
@@ -55,7 +53,7 @@ void WorldSprite::Draw(FieldFrame& frame) {
 
 void WorldText::Bind(Binder& bind) {
   WorldGraphic::Bind(bind);
-  BIND_PROPERTIES(text, fontSize, outlineColor);
+  BIND_PROPERTIES(text, fontSize, outlineColor, outlineWidth);
 }
 
 void WorldText::SetText(std::string value) {
@@ -70,18 +68,20 @@ void WorldText::Draw(FieldFrame& frame) {
   if (!layout) {
     layout = std::make_shared<TextLayout>(LayOutText(text, {.fontSize = kSetSize, .bold = true, .markup = false}));
   }
-  DrawGlyphs(frame, placement, kOutlineWidth, outlineColor.WithAlpha(outlineColor.a * Alpha()));
-  DrawGlyphs(frame, placement, 0, GetColor());
+  // One group, so that a text drawn over another covers it whole rather than only with its outline.
+  const int group = frame.NewGroup();
+  DrawGlyphs(frame, placement, outlineWidth, outlineColor.WithAlpha(outlineColor.a * Alpha()), group);
+  DrawGlyphs(frame, placement, 0, GetColor(), group);
 }
 
-void WorldText::DrawGlyphs(FieldFrame& frame, const Mat4& placement, float outline, Color color) const {
+void WorldText::DrawGlyphs(FieldFrame& frame, const Mat4& placement, float outline, Color color, int group) const {
   // The node's scale is left out, so that a number that pops up keeps one set of glyphs.
   const float em = Atlas::Quantize(Clamp(fontSize * frame.view.pixelsPerUnit, 1, kLargestEm));
   for (const PlacedGlyph& placed : layout->glyphs) {
     if (placed.IsBlank()) continue;
     const AtlasRegion& glyph = frame.atlas.Get(placed.glyph, em, outline * em);
     const Vec2 pen = placed.pen * (fontSize / kSetSize);
-    AddRect(frame, {glyph, QuadLayer::Top, false, sortOrder, outline > 0}, placement,
+    AddRect(frame, {glyph, QuadLayer::Top, false, sortOrder, outline > 0, group}, placement,
             {pen + glyph.box.min * (fontSize / em), pen + glyph.box.max * (fontSize / em)}, color);
   }
 }

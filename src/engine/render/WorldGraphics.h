@@ -62,11 +62,14 @@ class WorldText final : public WorldGraphic {
   /// In world units.
   float fontSize = 0.8F;
   Color outlineColor = Color::Bytes(43, 26, 44);
+  /// In ems, all round each glyph.
+  float outlineWidth = kDefaultOutline;
 
  private:
   static constexpr int kDefaultOrder = 10;
+  static constexpr float kDefaultOutline = 0.11F;
 
-  void DrawGlyphs(FieldFrame& frame, const Mat4& placement, float outline, Color color) const;
+  void DrawGlyphs(FieldFrame& frame, const Mat4& placement, float outline, Color color, int group) const;
 
   std::string text;
   std::shared_ptr<const TextLayout> layout;

@@ -63,6 +63,13 @@ TEST_F(FieldDrawing, PutsTheRightColoursInTheRightPlaces) {
       {tile + R"(/><WorldSprite pos="0 -5 0" size="3 1" pivot="left" billboard="true" color="#0f0"/>)",
        {{{0.5F, 0}, "0f0"}, {{2.5F, 0}, "0f0"}, {{-0.5F, 0}, "f00"}}},
       {R"(<WorldText text="█" fontSize="4" billboard="true" color="#ff0"/>)", {{{0, 0}, "ff0"}, {{4, 0}, "000"}}},
+      // A text's outline may be drawn heavier than usual.
+      {R"(<WorldText text="█" fontSize="4" outlineWidth="0.3" billboard="true" color="#ff0" outlineColor="#00f"/>)",
+       {{{0, 0}, "ff0"}, {{2.4F, 0}, "00f"}, {{3.6F, 0}, "000"}}},
+      // The canvas, where the flags are, draws over the numbers of the field.
+      {R"(<WorldText text="█" fontSize="4" billboard="true" color="#ff0"/><Canvas><Image solid="true" color="#00f" )"
+       R"(size="40 40"/></Canvas>)",
+       {{{0, 0}, "00f"}, {{1.2F, 0}, "ff0"}}},
       {tile + R"(pos="5 0 0"/><GroundRing radius="5" width="1" arc="180" rotation="0 90 0"/>)",
        {{{3.2F, 3.2F}, "fff"}, {{4.5F, 0}, "f00"}, {{-4.5F, 0}, "000"}}},
       {land + R"(<Road points="-9 4 | 9 4" width="2" color="#fff"/><Patch at="0 3" radius="3" color="#00f"/></Ground>)",
