@@ -244,8 +244,8 @@ TEST_F(DuelTest, ACrowdedLineUpDrawsEveryHeroSmallerOnARingOfItsSidesColour) {
     Meet(each.theirs, 20);
     const Color own = BattleScene::Instance->Side(true).front()->GetNode().GetInChildren<GroundRing>()->GetColor();
     for (const engine::Ref<BattleObj>& unit : Fighters()) {
-      const auto [known, isNew] = scales.try_emplace(each.isCrowded, scaleOf(unit));
-      EXPECT_FLOAT_EQ(scaleOf(unit), known->second) << each.mine.Count() << " against " << each.theirs.Count();
+      const float first = scales.try_emplace(each.isCrowded, scaleOf(unit)).first->second;
+      EXPECT_FLOAT_EQ(scaleOf(unit), first) << each.mine.Count() << " against " << each.theirs.Count();
       const engine::Ref<GroundRing> ring = unit->GetNode().GetInChildren<GroundRing>();
       EXPECT_TRUE(ring->GetNode().IsActiveInHierarchy());
       EXPECT_EQ(ring->GetColor() == own, BattleScene::Instance->Side(true).Contains(unit));
