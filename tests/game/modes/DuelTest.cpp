@@ -1,4 +1,8 @@
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/WorldGraphics.h"
+#include "engine/ui/Screen.h"
 #include "game/battle/GameData.h"
 #include "game/battle/match/CameraMovement.h"
 #include "game/modes/duel/BattleObj.h"
@@ -24,6 +28,24 @@ class DuelTest : public ServicesTest {
     Json teams = Json::Array();
     for (const BattleTeam& team : Opponents::LoadAll()) teams.Add(team.ToJson());
     return teams;
+  }
+
+  /// Against these heroes, each at that level, coming from the lobby.
+  void Meet(const List<int>& heroes, int level) {
+    Do("change-scene LevelScene");
+    Do("until scene LevelScene 20");
+    BattleTeam& opponent = GameData::Instance().battleTeam;
+    opponent = BattleTeam("B");
+    for (const int hero : heroes) opponent.AddHero(hero, level);
+    Do("change-scene BattleScene");
+    Do("until scene BattleScene 20");
+    Do("frames 1");
+  }
+
+  static List<engine::Ref<BattleObj>> Fighters() {
+    List<engine::Ref<BattleObj>> all = BattleScene::Instance->Side(true).Snapshot();
+    for (const engine::Ref<BattleObj>& unit : BattleScene::Instance->Side(false)) all.push_back(unit);
+    return all;
   }
 
   void AwaitResult() {
@@ -200,6 +222,104 @@ TEST_F(DuelOnAPhoneTest, TheFightFillsTheScreenBetweenTheNamePlates) {
     }
   }
 }
+
+// Heroes that stand five to a side would hide one another at the size that suits a pair.
+TEST_F(DuelTest, ACrowdedLineUpDrawsEveryHeroSmallerOnARingOfItsSidesColour) {
+  struct Case {
+    List<int> mine, theirs;
+    bool isCrowded;
+  };
+  const auto scaleOf = [](const engine::Ref<BattleObj>& unit) {
+    return unit->GetNode().GetInChildren<Model>()->GetNode().LocalScale().x;
+  };
+  std::map<bool, float> scales;
+  for (const Case& each : List<Case>{{{8}, {13}, false},
+                                     {{8, 13, 7}, {9, 10, 12}, false},
+                                     {{8, 13, 7, 9}, {10}, true},
+                                     {{8}, {13, 7, 9, 10, 12}, true},
+                                     {{8, 13, 7, 9, 12}, {10, 12, 13, 9, 7}, true}}) {
+    List<int> lineUp = each.mine;
+    lineUp.resize(5, LineUp::kEmpty);
+    LineUp::Save(lineUp);
+    Meet(each.theirs, 20);
+    const Color own = BattleScene::Instance->Side(true).front()->GetNode().GetInChildren<GroundRing>()->GetColor();
+    for (const engine::Ref<BattleObj>& unit : Fighters()) {
+      const float first = scales.try_emplace(each.isCrowded, scaleOf(unit)).first->second;
+      EXPECT_FLOAT_EQ(scaleOf(unit), first) << each.mine.Count() << " against " << each.theirs.Count();
+      const engine::Ref<GroundRing> ring = unit->GetNode().GetInChildren<GroundRing>();
+      EXPECT_TRUE(ring->GetNode().IsActiveInHierarchy());
+      EXPECT_EQ(ring->GetColor() == own, BattleScene::Instance->Side(true).Contains(unit));
+      EXPECT_EQ(ring->GetColor(), unit->GetNode().GetInChildren<Model>()->skin);
+    }
+    const engine::Ref<BattleObj> fallen = BattleScene::Instance->Side(false).front();
+    fallen->BeAttack(fallen->heroLife);
+    EXPECT_FALSE(fallen->GetNode().GetInChildren<GroundRing>()->GetNode().IsActiveInHierarchy());
+  }
+  EXPECT_LT(scales.at(true), scales.at(false) * 0.8F);
+}
+
+// In the press of ten heroes, a label that mixed with the one behind it, or lay under a number, could not be read.
+TEST_F(DuelTest, EachLabelIsDrawnWholeOverThoseFartherBackAndOverTheNumbers) {
+  LineUp::Save({8, 13, 7, 9, 12});
+  Meet({10, 11, 13, 14, 7}, 60);
+  const engine::Ref<BattleObj> hit = BattleScene::Instance->Side(false).front();
+  hit->ShowDamage(hit, 10);
+  hit->ShowDamageDouble(hit, 20);
+  int numbers = std::numeric_limits<int>::lowest();
+  for (const engine::Ref<WorldText>& number : hit->GetNode().Parent()->GetAllInChildren<WorldText>()) {
+    if (!number->GetNode().GetInParent<BattleObj>()) numbers = std::max(numbers, number->sortOrder);
+  }
+  ASSERT_GT(numbers, std::numeric_limits<int>::lowest());
+  const Camera& camera = *Camera::Main();
+  for (int view = 0; view < 12; ++view) {
+    Do("wait 0.5");
+    for (const engine::Ref<BattleObj>& near : Fighters()) {
+      const List<engine::Ref<WorldGraphic>> label = near->GetNode().GetAllInChildren<WorldGraphic>();
+      const int lowest = std::ranges::min(label, {}, &WorldGraphic::sortOrder)->sortOrder;
+      ASSERT_GT(lowest, numbers);
+      for (const engine::Ref<BattleObj>& far : Fighters()) {
+        if (camera.WorldToViewport(far->GetNode().Position()).z <= camera.WorldToViewport(near->GetNode().Position()).z)
+          continue;
+        for (const engine::Ref<WorldGraphic>& part : far->GetNode().GetAllInChildren<WorldGraphic>()) {
+          ASSERT_LT(part->sortOrder, lowest) << view;
+        }
+      }
+    }
+  }
+}
+
+/// At the phone sizes that the game is drawn for.
+class DuelCallOutTest : public DuelTest, public WithParamInterface<Vec2> {
+ protected:
+  DuelCallOutTest() : DuelTest({.size = GetParam()}) {}
+};
+
+// The result is called out under the opponent's plate; the fighters still standing there must not be hidden by it.
+TEST_P(DuelCallOutTest, TheResultShowsSoonAfterTheLastBlowAndNeverOverAFighter) {
+  // The name stands about this far over the middle of the life bar.
+  constexpr float kLongestWait = 0.5F, kNameHeight = 0.7F;
+  LineUp::Save({5, LineUp::kEmpty, LineUp::kEmpty, LineUp::kEmpty, LineUp::kEmpty});
+  Meet({6, 7}, 60);
+  const Node& scene = BattleScene::Instance->GetNode();
+  const Node &won = *scene.FindDeep("won"), &lost = *scene.FindDeep("lost");
+  ASSERT_TRUE(driver.RunUntil([] { return BattleScene::Instance->Side(true).empty(); }, 60));
+  const float lastBlow = Time::Now();
+  ASSERT_TRUE(driver.RunUntil([&] { return lost.IsActiveInHierarchy(); }, 1));
+  EXPECT_LE(Time::Now() - lastBlow, kLongestWait);
+  EXPECT_FALSE(won.IsActiveInHierarchy());
+  ASSERT_TRUE(driver.RunUntil(
+      [&] {
+        const float below = ScreenRect(lost.Child(0)).min.y / GetDevice().screenSize.y;
+        for (const engine::Ref<BattleObj>& unit : Fighters()) {
+          EXPECT_LT(Camera::Main()->WorldToViewport(unit->LabelPosition() + kUp * kNameHeight).y, below);
+        }
+        return !UIManager::OpenWindows().empty();
+      },
+      2));
+  EXPECT_TRUE(UIManager::GetUI<BattleLoseWindow>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DuelCallOutTest, Values(Vec2(540, 960), Vec2(720, 1600), Vec2(960, 1280)));
 
 TEST_F(DuelTest, TheSixthLossInARowLowersTheLevel) {
   saved::MyTeamHero().Reset();

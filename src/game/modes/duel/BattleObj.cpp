@@ -44,8 +44,8 @@ const List<std::string> kClips{"idle", "run", "attack", "death"};
 REGISTER_COMPONENT(BattleObj);
 
 void BattleObj::Bind(Binder& bind) {
-  BIND_FIELDS(shootPosition, hitPosition, marker, lifeBar, nameText);
-  BIND_PROPERTIES(skins, modelScale, longest);
+  BIND_FIELDS(shootPosition, hitPosition, ring, marker, plate, lifeBar, nameText);
+  BIND_PROPERTIES(skins, plates, modelScale, crowdedScale, crowdedLabel, longest);
 }
 
 void BattleObj::InitHero(CharacterProfession hero, int heroLevel, bool isOwn) {
@@ -63,14 +63,31 @@ void BattleObj::WearModel() {
   modeObj = Instantiate(SoldierData::GetPath(profession), GetNode());
   const Ref<Model> model = modeObj->Get<Model>();
   const float length = model->GetModel() ? model->GetModel()->mesh.bounds.Size().z : 0;
-  modeObj->SetLocalScale(length * modelScale > longest ? longest / length : modelScale);
+  const bool isCrowded = BattleScene::Instance->IsCrowded();
+  const float shrink = isCrowded ? crowdedScale / modelScale : 1;
+  const float scale = modelScale * shrink, cap = longest * shrink;
+  modeObj->SetLocalScale(length * scale > cap ? cap / length : scale);
+  if (isCrowded) marker->SetLocalPosition(kUp * crowdedLabel);
   m_Animators = modeObj->Get<Animator>();
   shootPosition->SetPosition(modeObj->Find("gongji")->Position());
   hitPosition->SetPosition(modeObj->Find("shouji")->Position());
-  const Color skin = skins[isMyTeam ? 0 : 1];
-  model->skin = skin;
-  lifeBar->SetColor(skin);
+  ring->radius *= shrink;
+  DressInSideColours(*model);
   nameText->SetText(Str(SoldierMgr::GetName(profession), " ", level, "级"));
+}
+
+void BattleObj::DressInSideColours(Model& model) {
+  const int side = isMyTeam ? 0 : 1;
+  model.skin = skins[side];
+  ring->SetColor(skins[side]);
+  lifeBar->SetColor(skins[side]);
+  plate->SetColor(plates[side]);
+}
+
+void BattleObj::StackLabel(int order) {
+  plate->sortOrder = order;
+  lifeBar->sortOrder = order + 1;
+  nameText->sortOrder = order + 2;
 }
 
 void BattleObj::ReadStats() {
@@ -145,6 +162,7 @@ void BattleObj::Die() {
   isDeath = true;
   m_Agent->SetEnabled(false);
   marker->SetActive(false);
+  ring->GetNode().SetActive(false);
   BattleScene::Instance->Side(isMyTeam).Remove(this);
   GetNode().Destroy(kCorpseSeconds);
 }

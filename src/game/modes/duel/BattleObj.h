@@ -4,6 +4,8 @@
 
 namespace engine {
 class Animator;
+class GroundRing;
+class Model;
 class NavAgent;
 class WorldSprite;
 class WorldText;
@@ -34,6 +36,10 @@ class BattleObj final : public Component {
   Ref<Node> PlayEffect(const std::string& path, Vec3 position);
   /// Where its name and life bar float.
   Vec3 LabelPosition() const { return marker->Position(); }
+  /// Draws its label from that order on, plate, bar and name in turn.
+  void StackLabel(int order);
+  /// Of its label's plate, bar and name, how many orders it takes.
+  static constexpr int kLabelOrders = 3;
 
   CharacterProfession profession = CharacterProfession::DW;
   int level = 1;
@@ -46,6 +52,7 @@ class BattleObj final : public Component {
 
  private:
   void WearModel();
+  void DressInSideColours(Model& model);
   void ReadStats();
   void FindAttackTarget();
   void Attack();
@@ -54,15 +61,19 @@ class BattleObj final : public Component {
   void ShowNumber(const std::string& path, AnyNode over, float damage);
 
   Ref<Node> shootPosition, modeObj, marker;
-  Ref<WorldSprite> lifeBar;
+  Ref<GroundRing> ring;
+  Ref<WorldSprite> plate, lifeBar;
   Ref<WorldText> nameText;
   Ref<NavAgent> m_Agent;
   Ref<Animator> m_Animators;
-  /// The player's colour, and the opponent's.
-  List<Color> skins;
-  /// The duel shows its heroes smaller than the crowd battle does, so that a blow's range leaves room between them. A
-  /// hero longer than `longest` from back to front at that scale, as one in a cart, is drawn down to that length.
-  float modelScale = 1, longest = std::numeric_limits<float>::max();
+  /// The player's colour, and the opponent's; and the same for their labels' plates.
+  List<Color> skins, plates;
+  /// The duel shows its heroes smaller than the crowd battle does, so that a blow's range leaves room between them, and
+  /// smaller still where a side is crowded. A hero longer than `longest` from back to front at the first scale, as one
+  /// in a cart, is drawn down to that length, or to its share of it at the crowded scale.
+  float modelScale = 1, crowdedScale = 1, longest = std::numeric_limits<float>::max();
+  /// How high the label floats over a crowded side's smaller heroes.
+  float crowdedLabel = 0;
   bool isMyTeam = false;
   float fullLife = 0, attackTime = 0;
   std::string nowAnimName;

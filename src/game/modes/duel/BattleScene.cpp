@@ -7,6 +7,7 @@
 #include "game/heroes/followers/SoldierMgr.h"
 #include "game/modes/duel/BattleObj.h"
 #include "game/modes/duel/BattleResultWindows.h"
+#include "game/modes/duel/DuelFraming.h"
 #include "game/modes/duel/DuelTeams.h"
 #include "game/player/NumberHelper.h"
 #include "game/player/UserData.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr float kIntroSeconds = 1.5F, kStepSeconds = 0.02F, kEndingSeconds = 1;
 constexpr float kHeroSpacing = 2.5F;
 constexpr float kGlideStep = 0.1F, kCameraDistance = 14, kCameraX = 18, kCameraHeight = 18;
-constexpr int kLossesBeforeDemotion = 5;
+constexpr int kLossesBeforeDemotion = 5, kRoomyLineUp = 3;
 constexpr const char* kDefaultLineUp = "[5,-1,-1,-1,-1]";
 
 std::optional<BattleTeam> ChosenOpponent() {
@@ -77,8 +78,8 @@ REGISTER_COMPONENT(CameraFacingCtrlBattle);
 REGISTER_COMPONENT(BattleScene);
 
 void BattleScene::Bind(Binder& bind) {
-  BIND_FIELDS(mainCamera, cameraMovement, battleObj, myTeamParent, battleTeamParent, pauseObj, canvas, myTeamNameText,
-              battleTeamNameText, myTeamFCText, battleTeamFCText, skills, winObj, loseObj);
+  BIND_FIELDS(mainCamera, cameraMovement, framing, battleObj, myTeamParent, battleTeamParent, pauseObj, canvas,
+              myTeamNameText, battleTeamNameText, myTeamFCText, battleTeamFCText, skills, winObj, loseObj);
   BIND_HANDLERS(OnClickPause, OnClickContinue, OnClickExitGame);
 }
 
@@ -102,7 +103,21 @@ void BattleScene::OnFrame() {
   Glide(cameraMovement->distance, kCameraDistance);
   Glide(cameraMovement->positionx, kCameraX);
   Glide(cameraMovement->height, kCameraHeight);
+  StackLabels();
   if (isEnding) CallOutResult();
+}
+
+bool BattleScene::IsCrowded() const { return std::max(myHero.Count(), battleTeam.heroId.Count()) > kRoomyLineUp; }
+
+// The nearer a hero stands to the camera, the later its label is drawn, so that it hides those behind it whole.
+void BattleScene::StackLabels() {
+  const Vec3 eye = mainCamera->Position(), forward = mainCamera->Forward();
+  const auto depth = [&](const Ref<BattleObj>& unit) { return glm::dot(unit->GetNode().Position() - eye, forward); };
+  List<Ref<BattleObj>> units = myTeamHero.Snapshot();
+  units.insert(units.end(), battleTeamHero.begin(), battleTeamHero.end());
+  std::ranges::sort(units, std::ranges::greater{}, depth);
+  for (int rank = 0; rank < units.Count(); ++rank)
+    units[rank]->StackLabel(kFirstLabelOrder + rank * BattleObj::kLabelOrders);
 }
 
 void BattleScene::PlaceMyRow() {
@@ -152,6 +167,7 @@ void BattleScene::StepUnits() {
 // The duel is settled only a second after the last blow, and a shot still in flight may yet fell the player's last
 // hero: the call follows whoever stands.
 void BattleScene::CallOutResult() {
+  if (!winObj->IsActive() && !loseObj->IsActive() && !framing->IsClear()) return;
   winObj->SetActive(!myTeamHero.empty());
   loseObj->SetActive(myTeamHero.empty());
 }

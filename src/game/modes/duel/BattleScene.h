@@ -6,6 +6,7 @@ namespace game {
 
 class BattleObj;
 class CameraMovement;
+class DuelFraming;
 
 /// Runs a duel: the intro, the fight of the two line-ups, and the result.
 class BattleScene final : public Component {
@@ -18,6 +19,10 @@ class BattleScene final : public Component {
 
   /// The living units of the player, or of the opponent.
   List<Ref<BattleObj>>& Side(bool isOwn) { return isOwn ? myTeamHero : battleTeamHero; }
+  /// A line-up of more than three heroes crowds the field, and then every hero of the duel is drawn smaller.
+  bool IsCrowded() const;
+  /// Where the labels' orders of drawing begin, above those of the numbers.
+  static constexpr int kFirstLabelOrder = 20;
 
   void OnClickPause() { SetPaused(true); }
   void OnClickContinue() { SetPaused(false); }
@@ -32,12 +37,15 @@ class BattleScene final : public Component {
   void InitFc();
   Routine PlayBattle();
   void StepUnits();
-  /// "胜利" while the player's side stands, "惜败" once it has fallen.
+  void StackLabels();
+  /// "胜利" while the player's side stands, "惜败" once it has fallen; first shown once the framing has cleared its
+  /// room.
   void CallOutResult();
   void Settle();
   void SetPaused(bool isPaused);
 
   Ref<CameraMovement> cameraMovement;
+  Ref<DuelFraming> framing;
   Prefab battleObj;
   Ref<Node> myTeamParent, battleTeamParent, pauseObj, canvas;
   /// Called out over the field as the last blow falls.

@@ -1,6 +1,8 @@
 #include "game/modes/duel/DuelFraming.h"
 
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Screen.h"
 #include "game/battle/match/CameraMovement.h"
 #include "game/modes/duel/BattleObj.h"
 #include "game/modes/duel/BattleScene.h"
@@ -10,26 +12,50 @@ namespace game {
 REGISTER_COMPONENT(DuelFraming);
 
 void DuelFraming::Bind(Binder& bind) {
-  BIND_FIELDS(rig);
-  BIND_PROPERTIES(closest, margin, plates, callout, freeWidth, opening, smoothness);
+  BIND_FIELDS(rig, roof, floor, room);
+  BIND_PROPERTIES(closest, margin, freeWidth, opening, smoothness, endSmoothness);
 }
 
 void DuelFraming::OnFrame() {
   if (!BattleScene::Instance) return;
   const auto shot = Aim();
   if (!shot) return;
-  Camera& camera = *rig->camera;
   const Stand goal = StandFor(shot->ground);
-  if (!hasStarted) {
-    hasStarted = true;
-    camera.viewSize = shot->viewSize * opening;
-    rig->positionx = goal.positionx;
-    rig->distance = goal.distance;
-    return;
+  if (hasStarted) return GlideTo(*shot, goal);
+  hasStarted = true;
+  rig->camera->viewSize = shot->viewSize * opening;
+  rig->positionx = goal.positionx;
+  rig->distance = goal.distance;
+}
+
+void DuelFraming::GlideTo(const Shot& shot, const Stand& goal) {
+  const float time = IsOver() ? endSmoothness : smoothness;
+  float& viewSize = rig->camera->viewSize;
+  viewSize = SmoothDamp(viewSize, shot.viewSize, zoomSpeed, time, Time::Delta());
+  rig->positionx = SmoothDamp(rig->positionx, goal.positionx, sideSpeed, time, Time::Delta());
+  rig->distance = SmoothDamp(rig->distance, goal.distance, backSpeed, time, Time::Delta());
+}
+
+bool DuelFraming::IsClear() const {
+  const Band band = FreeBand();
+  for (const bool isOwn : {true, false}) {
+    for (const Ref<BattleObj>& unit : BattleScene::Instance->Side(isOwn)) {
+      for (const Vec3& point : {unit->GetNode().Position(), unit->LabelPosition()}) {
+        const Vec3 seen = rig->camera->WorldToViewport(point);
+        if (seen.x < 0 || seen.x > 1 || seen.y < band.bottom || seen.y > band.top) return false;
+      }
+    }
   }
-  camera.viewSize = SmoothDamp(camera.viewSize, shot->viewSize, zoomSpeed, smoothness, Time::Delta());
-  rig->positionx = SmoothDamp(rig->positionx, goal.positionx, sideSpeed, smoothness, Time::Delta());
-  rig->distance = SmoothDamp(rig->distance, goal.distance, backSpeed, smoothness, Time::Delta());
+  return true;
+}
+
+bool DuelFraming::IsOver() {
+  return BattleScene::Instance->Side(true).empty() || BattleScene::Instance->Side(false).empty();
+}
+
+DuelFraming::Band DuelFraming::FreeBand() const {
+  const float height = GetDevice().screenSize.y;
+  return {ScreenRect(floor).max.y / height, ScreenRect(IsOver() ? room : roof).min.y / height};
 }
 
 // In the camera's own plane, from each living unit's feet to its label.
@@ -53,13 +79,12 @@ std::optional<DuelFraming::Bounds> DuelFraming::Measure() const {
 std::optional<DuelFraming::Shot> DuelFraming::Aim() const {
   const auto bounds = Measure();
   if (!bounds) return std::nullopt;
-  const bool isOver = BattleScene::Instance->Side(true).empty() || BattleScene::Instance->Side(false).empty();
-  const float top = 1 - plates - (isOver ? callout : 0), freeHeight = top - plates;
+  const Band band = FreeBand();
   const Vec2 half = (bounds->most - bounds->least) / 2.0F + margin, extent = rig->camera->HalfExtent();
   const float aspect = extent.x / extent.y;
-  const float viewSize = std::max({closest / aspect, half.y / freeHeight, half.x / aspect / freeWidth});
+  const float viewSize = std::max({closest / aspect, half.y / (band.top - band.bottom), half.x / aspect / freeWidth});
   // The middle of the free band lies that far above the middle of the view.
-  const Vec2 aim = (bounds->least + bounds->most) / 2.0F - Vec2(0, (top + plates - 1) * viewSize);
+  const Vec2 aim = (bounds->least + bounds->most) / 2.0F - Vec2(0, (band.top + band.bottom - 1) * viewSize);
   const Node& eye = rig->camera->GetNode();
   const Vec3 middle = eye.Position() + eye.Rotation() * Vec3(aim, 0), forward = eye.Forward();
   return Shot{middle - forward * (middle.y / forward.y), viewSize};
