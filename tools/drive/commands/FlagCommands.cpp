@@ -241,6 +241,7 @@ struct Tally {
 Json FlagCover(Driver& driver, Arguments& arguments) {
   const float seconds = arguments.Float();
   arguments.ExpectEnd();
+  if (!GameView::Instance) Fail("There is no battle");
   Tally tally;
   const float end = Time::UnscaledNow() + seconds;
   while (Time::UnscaledNow() < end && GameView::Instance && GameView::Instance->GetNode().IsActiveInHierarchy()) {
