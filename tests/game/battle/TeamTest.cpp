@@ -157,11 +157,21 @@ void ExpectStandsAboveItsTeam(const TeamManager& team) {
   EXPECT_EQ(flag.LocalScale(), Vec3(1)) << "team " << team.teamIndex;
 }
 
-/// Whether that part of a flag lies on the canvas, its frame's few units aside.
-bool IsOnCanvas(const Node& part) {
-  const Vec2 half = GameView::Instance->rectCanvas->Size() / 2.0F + 5.0F;
+/// Whether that part of a flag lies on the canvas, give or take that many units.
+bool IsOnCanvas(const Node& part, float tolerance = 5) {
+  const Vec2 half = GameView::Instance->rectCanvas->Size() / 2.0F + tolerance;
   const Rect shown = OnCanvas(part);
   return Rect{-half, half}.Contains(shown.min) && Rect{-half, half}.Contains(shown.max);
+}
+
+/// Every plate and frame that a flag draws lies whole on the screen; only the corners of its wedge's box may not.
+void ExpectDrawnWholeOnTheScreen(const TeamManager& team) {
+  const Node& flag = team.canvasFlage->GetNode();
+  for (const Ref<Image>& image : flag.GetAllInChildren<Image>()) {
+    const Node& drawn = image->GetNode();
+    if (!drawn.IsActiveInHierarchy() || drawn.IsUnder(*flag.FindDeep("pointer"))) continue;
+    EXPECT_TRUE(IsOnCanvas(drawn, 0.5F)) << drawn.Path() << " of team " << team.teamIndex;
+  }
 }
 
 TEST_F(TeamTest, AFlagFloatsAboveItsTeamAndStaysInsideTheCanvas) {
@@ -187,6 +197,7 @@ TEST_F(TeamTest, AFlagFloatsAboveItsTeamAndStaysInsideTheCanvas) {
     for (const char* part : {"marker", "pointer", "nameText"}) {
       EXPECT_TRUE(IsOnCanvas(*flag.FindDeep(part))) << part << " of team " << number;
     }
+    ExpectDrawnWholeOnTheScreen(Team(number));
   }
   EXPECT_LT(OnCanvas(*Team(4).canvasFlage->GetNode().FindDeep("nameText")).max.y, at(4).y);
 
@@ -213,6 +224,7 @@ TEST_F(TeamTest, AMarkOnTheEdgePointsAtItsTeamAndWearsItsColour) {
   const List<std::pair<int, Vec3>> places = {{2, {0, 0, -80}}, {3, {-90, 0, 5}}, {4, {70, 0, 90}}};
   for (const auto& [number, place] : places) Place(Team(number), place);
   Do("wait 1.5");
+  std::set<std::string> faces;
   for (const auto& [number, place] : places) {
     const FlageImage& flag = *Team(number).canvasFlage;
     ASSERT_TRUE(flag.IsMarkingEdge()) << "team " << number;
@@ -220,7 +232,9 @@ TEST_F(TeamTest, AMarkOnTheEdgePointsAtItsTeamAndWearsItsColour) {
     const Color ring = flag.GetNode().FindDeep("markerRing")->Get<Image>()->GetColor();
     EXPECT_EQ(ring, SoldierData::GetTeamColor(number));
     EXPECT_TRUE(flag.GetNode().FindDeep("nameText")->IsActiveInHierarchy()) << "a mark still names its team";
+    faces.insert(flag.GetNode().FindDeep("markerFace")->Get<Image>()->GetSprite().Path());
   }
+  EXPECT_EQ(faces.size(), places.size()) << "teams without a hero are told apart by more than their colour";
 
   Place(Team(3), {4, 0, 4});
   Do("wait 0.5");
@@ -287,6 +301,33 @@ TEST_F(TeamTest, MarksOfTeamsThatPassOneAnotherFollowThemAndStayDrawn) {
     ExpectStandsAboveItsTeam(Team(3));
   }
   EXPECT_LT(upper.GetNode().AnchoredPosition().y, lower.GetNode().AnchoredPosition().y);
+}
+
+// Far teams crowd along one edge and under the timer and the banner, one stands on the player's flag, and some taunt:
+// where flags meet, the one on top hides what lies beneath rather than mixing with it, and the player's own is whole.
+TEST_F(TeamTest, WhereFlagsMeetTheOneOnTopHidesWhatLiesBeneath) {
+  EnterQuietly();
+  Place(Player(), Vec3(0));
+  Place(Team(2), {2.5F, 0, 1.5F});
+  for (int number = 3; number <= 10; ++number) Place(Team(number), {90, 0, 40.0F - 6.0F * static_cast<float>(number)});
+  Place(Team(11), {0, 0, 120});
+  Place(Team(12), {-8, 0, 120});
+  for (const int number : {1, 5}) Team(number).canvasFlage->SetName("松鼠爱吃山楂月饼");
+  Do("wait 1");
+  GameView::Instance->ShowBattleInfo("电脑2击败了电脑3");
+  for (int number = 3; number <= 12; ++number) Team(number).canvasFlage->ShowTalk("在座的各位都是辣鸡！");
+  const Json cover = Do("flag-cover 1");
+  ASSERT_EQ(cover["overlapping"].AsInt(), cover["frames"].AsInt());
+  for (const char* fault : {"mixing", "underHud", "underTaunt", "cut", "playerCovered"}) {
+    EXPECT_EQ(cover[fault].AsInt(), 0) << fault << " in " << cover.Text();
+  }
+  // The marks' names stand on rows of one width, however long, and a long one is set smaller rather than cut.
+  const auto row = [this](int number) {
+    return OnCanvas(*Team(number).canvasFlage->GetNode().FindDeep("nameText")->Parent());
+  };
+  for (int number = 4; number <= 10; ++number)
+    EXPECT_NEAR(row(number).Size().x, row(3).Size().x, 0.01) << "team " << number;
+  EXPECT_EQ(Do("lint"), Json::Array({}));
 }
 
 drive::Options Sized(Vec2 size) {

@@ -13,10 +13,10 @@ namespace {
 const Vec2 kAboveTeam{0, 150};
 /// How far inside the canvas the plate's centre stays: half a plate from the sides, half its height from the ends.
 const Vec2 kInside{35, 15};
-/// The power keeps this much room inside the plate's ends.
-constexpr float kPlatePadding = 6;
-/// The plate's frame lies outside its rectangle.
-constexpr float kFrame = 4.5F;
+/// The power keeps this much room inside the plate's frame.
+constexpr float kPlatePadding = 8;
+/// What the skill's badge adds to the row of the name, beside it.
+constexpr float kSkillBadgeRoom = 48;
 /// The room from the plate's edge to the rows above it.
 constexpr float kGap = 4;
 /// From the plate's centre to the face's; and from the face's centre to the wedge's, which just clears the figure.
@@ -53,6 +53,7 @@ void FlageImage::Bind(Binder& bind) {
 
 void FlageImage::OnCreated() {
   rankFontSize = rankText->fontSize;
+  nameRowWidth = nameText->GetNode().Parent()->Size().x;
   skillZiti->SetActive(false);
   talkObj->SetActive(false);
   marker->SetActive(false);
@@ -108,8 +109,20 @@ void FlageImage::ShowCapacity(float capacity) {
 void FlageImage::ShowMarker(bool shown) {
   if (std::exchange(isMarker, shown) == shown) return;
   marker->SetActive(shown);
-  // The flags of teams in sight are drawn over those of teams beyond the edge.
-  if (shown) GetNode().SetAsFirstSibling();
+  if (stack != Stack::OnTop) Restack(shown ? Stack::Beneath : Stack::Among);
+}
+
+void FlageImage::KeepOnTop() { Restack(Stack::OnTop); }
+
+// The siblings are the other flags, and none else.
+void FlageImage::Restack(Stack band) {
+  if (std::exchange(stack, band) == band) return;
+  int index = 0;
+  for (const Ref<Node>& sibling : GetNode().Parent()->Children()) {
+    const Ref<FlageImage> flag = sibling->Get<FlageImage>();
+    if (sibling.Get() != &GetNode() && flag && flag->stack <= band) ++index;
+  }
+  GetNode().SetSiblingIndex(index);
 }
 
 void FlageImage::Arrange(const Node& canvas) {
@@ -129,7 +142,7 @@ void FlageImage::Arrange(const Node& canvas) {
   details->SetAnchors({0.5F, hangs ? 0 : 1}, {0.5F, hangs ? 0 : 1});
   details->SetPivot({0.5F, hangs ? 1 : 0});
   // The rows may be wider than the plate: at the canvas's side they stay on it.
-  const float room = std::max(0.0F, canvas.Size().x - rows.x) / 2 - kFrame;
+  const float room = std::max(0.0F, canvas.Size().x - rows.x) / 2;
   details->SetAnchoredPosition({Clamp(placed.x, -room, room) - placed.x, side * (kGap + faceRoom)});
 }
 
@@ -143,7 +156,13 @@ void FlageImage::PointAt(Vec2 team) {
 }
 
 void FlageImage::SetSkill(const Ref<CharacterSkill>& skill) {
-  teamSkill->SetActive(static_cast<bool>(skill));
+  const bool shown = static_cast<bool>(skill);
+  if (teamSkill->IsActive() != shown) {
+    teamSkill->SetActive(shown);
+    // The name keeps its room beside the badge.
+    Node& row = *nameText->GetNode().Parent();
+    row.SetSize({nameRowWidth + (shown ? kSkillBadgeRoom : 0), row.Size().y});
+  }
   if (skill) teamSkill->InitTeamSkill(skill);
 }
 

@@ -37,13 +37,20 @@ class FlageImage final : public Component {
   /// of sight shows its face on the flag, with a wedge that points its way.
   void SetPos(Vec2 position, const Node& canvas, float capacity);
   bool IsMarkingEdge() const { return isMarker; }
+  /// Draws it over every other flag from now on: the player's own.
+  void KeepOnTop();
   void SetSkill(const Ref<CharacterSkill>& skill);
   /// Names a skill that has just been cast.
   void ShowSkillZiti(int skillID);
   void ShowTalk(const std::string& talk);
 
  private:
+  /// Where a flag is drawn among the others: the marks of teams out of sight beneath those in sight.
+  enum class Stack { Beneath, Among, OnTop };
+
   void ShowFor(const Ref<Node>& part, float seconds);
+  /// Draws it over the flags of its own band and of those below.
+  void Restack(Stack band);
   void ShowCapacity(float capacity);
   void ShowMarker(bool shown);
   /// Stacks the face and the rows over the plate, or under it where the top of the canvas leaves no room.
@@ -59,7 +66,8 @@ class FlageImage final : public Component {
   /// `pointer` is the wedge's outline, `pointerFill` its colour.
   Ref<Image> titleIcon, markerRing, markerFace, pointer, pointerFill;
   Ref<TeamSkill> teamSkill;
-  float shownCapacity = -1, rankFontSize = 0;
+  float shownCapacity = -1, rankFontSize = 0, nameRowWidth = 0;
+  Stack stack = Stack::Among;
   /// Until its team has placed it, it is not drawn.
   bool isPlaced = false, isMarker = false, isHanging = false;
 };

@@ -17,8 +17,8 @@ namespace {
 const List<int> kGoldPercentByRank = {120, 100, 95, 90, 85, 80, 75, 70, 65, 60, 55, 50};
 constexpr float kRevivalSpread = 3;
 constexpr int kFirstTauntAfter = 6, kNextTauntAfter = 8, kTauntBefore = 15;
-/// What marks a team that has no hero to show, or that is in disguise in the melee.
-const char* const kEmblem = "Kit/pennant";
+/// What marks a team that has no hero to show, or that is in disguise in the melee: one of its own.
+constexpr int kEmblemCount = 12;
 
 const List<std::string> kBoasts = {"哎呀，⼜又又赢了！", "在座的各位都是辣鸡！", "还有谁！！ ><!"};
 const List<std::string> kTaunts = {
@@ -26,13 +26,15 @@ const List<std::string> kTaunts = {
     "年轻⼈不要太⽓盛（：", "你好骚啊（：",   "在座的各位都是辣鸡！",
 };
 
-/// What stands for a team on the edge of the screen: the face of its hero, or else its banner.
+Sprite EmblemOf(int teamIndex) { return Str("Battle/Emblems/emblem", (std::max(teamIndex, 1) - 1) % kEmblemCount + 1); }
+
+/// What stands for a team on the edge of the screen: the face of its hero, or else its emblem.
 Sprite FaceOf(const TeamManager& team) {
-  if (ApplicationManager::isMeleeScene()) return kEmblem;
+  if (ApplicationManager::isMeleeScene()) return EmblemOf(team.teamIndex);
   if (team.heroCharacter) return GameEntry::GetSoldierIcon(team.heroCharacter->profession);
   const auto hero = std::ranges::find_if(
       team.characters, [](const Ref<Character>& member) { return member && IsHero(member->profession); });
-  return hero != team.characters.end() ? GameEntry::GetSoldierIcon((*hero)->profession) : Sprite(kEmblem);
+  return hero != team.characters.end() ? GameEntry::GetSoldierIcon((*hero)->profession) : EmblemOf(team.teamIndex);
 }
 
 /// What the banner says of a team's n-th wipe; nothing from the fifth on.
@@ -145,6 +147,7 @@ void TeamManager::RefreshFlag() {
   canvasFlage->SetPos(view.GetCanvasPos(Position()), *view.rectCanvas, GetFightingCapacity());
   canvasFlage->SetFace(FaceOf(*this));
   canvasFlage->SetSkill(heroSkill);
+  if (IsPlayer()) canvasFlage->KeepOnTop();
 }
 
 void TeamManager::HideFlag() {
