@@ -27,7 +27,7 @@ REGISTER_COMPONENT(Text);
 
 void Text::Bind(Binder& bind) {
   Graphic::Bind(bind);
-  BIND_PROPERTIES(text, fontSize, bold, wrap, align, outline, outlineColor, lineSpacing, markup);
+  BIND_PROPERTIES(text, fontSize, bold, wrap, align, outline, outlineColor, lineSpacing, markup, breaksAfter);
 }
 
 void Text::SetText(std::string value) {
@@ -43,6 +43,7 @@ void Text::SetPlainText(std::string value) {
 
 const TextLayout& Text::Layout() {
   TextStyle style{fontSize, bold, markup, wrap, lineSpacing, AnchorOf(align).x};
+  if (!breaksAfter.empty()) style.breaksAfter = DecodeUtf8(breaksAfter);
   for (const int axis : {0, 1}) {
     if (!GetNode().IsAutoSized(axis)) style.box[axis] = GetNode().Size()[axis];
   }

@@ -39,6 +39,8 @@ class Text : public Graphic, public Arranger {
   float outline = 0;
   Color outlineColor{0, 0, 0, 1};
   float lineSpacing = 1;
+  /// Where else a line may break: after any of these characters.
+  std::string breaksAfter;
 
  private:
   struct Cache;

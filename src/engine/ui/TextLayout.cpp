@@ -25,8 +25,9 @@ bool StandsAlone(char32_t character) {
          character >= 0x20000;
 }
 
-bool MayBreakBetween(const PlacedGlyph& before, const PlacedGlyph& after) {
+bool MayBreakBetween(const PlacedGlyph& before, const PlacedGlyph& after, std::u32string_view breaksAfter) {
   if (after.IsBlank() || kNeverStartsLine.find(after.character) != std::u32string_view::npos) return false;
+  if (breaksAfter.find(before.character) != std::u32string_view::npos) return true;
   if (kNeverEndsLine.find(before.character) != std::u32string_view::npos) return false;
   const bool followsHyphen = before.character == U'-' && after.character > U'9';
   return before.IsBlank() || followsHyphen || StandsAlone(before.character) || StandsAlone(after.character);
@@ -81,7 +82,7 @@ class Typesetter {
     float used = 0;
     for (std::size_t at = begin; at < glyphs.size(); ++at) {
       if (glyphs[at].character == U'\n') return at + 1;
-      if (at > begin && MayBreakBetween(glyphs[at - 1], glyphs[at])) lastBreak = at;
+      if (at > begin && MayBreakBetween(glyphs[at - 1], glyphs[at], style.breaksAfter)) lastBreak = at;
       used += glyphs[at].advance;
       if (used <= width || glyphs[at].IsBlank()) continue;
       if (lastBreak > begin) return lastBreak;

@@ -23,6 +23,8 @@ struct TextStyle {
   float justify = 0.5F;
   /// The text wraps and shrinks to stay within this.
   Vec2 box{kUnbounded};
+  /// A line may also break after any of these, as after a comma that runs straight into a word or an address.
+  std::u32string breaksAfter;
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -396,10 +396,12 @@ TEST_F(Account, TheDevelopersTuningCountsOnlyOutsideRelease) {
   EXPECT_EQ(DebugWindow::getSoldierNum(90), 50);
 }
 
-// An address can't be broken, so each part of the header keeps a line of its own and no word is split.
+// An address can't be broken, so the header's lines break after its commas and no word is split; the text itself
+// stays as it is given.
 TEST_F(Account, TheDevelopersHeaderKeepsTheModeTheNameAndTheServerWhole) {
   Do("show DebugWindow");
   const auto header = Node::FindAnywhere("versionText")->Get<Text>();
+  EXPECT_EQ(header->GetText(), "当前Release模式," + Params::AppName + "," + Params::Domain_Name);
   const std::u32string shown = DecodeUtf8(header->ShownText());
   const auto lineOf = [&](std::u32string_view piece, bool last) {
     const auto at = shown.find(piece);

@@ -47,8 +47,8 @@ void DebugWindow::OnOpen() {
   inputTxt1->SetText(Str(soldierInterval));
   inputTxt2->SetText(Str(teamNum));
   inputTxt3->SetText(Str(soldierNum));
-  // A line for the mode, the name and the server each, since an address can't be broken.
-  versionText->SetPlainText(Format("当前Release模式,\n{0},\n{1}", Params::AppName, Params::Domain_Name));
+  // The label breaks after the commas, since the name and the address can't be broken.
+  versionText->SetPlainText(Format("当前Release模式,{0},{1}", Params::AppName, Params::Domain_Name));
 }
 
 void DebugWindow::OnItemValueChange() {
