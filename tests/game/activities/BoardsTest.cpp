@@ -1,3 +1,5 @@
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "game/activities/battles/ActivityModes.h"
 #include "game/activities/mail/EmailManager.h"
 #include "game/activities/ranks/RankManager.h"
@@ -50,6 +52,25 @@ TEST_F(OfflineBoards, BoardsAndMailSayThatTheyAreEmpty) {
   OpenMail();
   EXPECT_THAT(Texts("EmailWindow"), Contains("暂时没有邮件"));
   EXPECT_FALSE(Mailbox().GetEmailRed());
+}
+
+// Where a text's ink starts or ends across the screen, from one of its carets.
+float ScreenX(Text& text, int caret) {
+  const Rect box = ScreenRect(text.GetNode());
+  return box.Center().x + text.CaretPosition(caret).x * box.Size().x / text.GetNode().Size().x;
+}
+
+TEST_F(OfflineBoards, TheOwnBarsKeepTheMissingPlaceApartFromTheName) {
+  Tap("RankBtn.OnClickButton");
+  constexpr float kLeastGap = 8;
+  int bars = 0;
+  for (Ref<Text> place : UIManager::GetUI("RankListWindow")->GetNode().GetAllInChildren<Text>()) {
+    if (place->GetText() != "未上榜") continue;
+    Text& name = *place->GetNode().Parent()->Find("playerName")->Get<Text>();
+    EXPECT_GE(ScreenX(name, 0) - ScreenX(*place, 3), kLeastGap) << name.GetText();
+    ++bars;
+  }
+  EXPECT_EQ(bars, 3);
 }
 
 TEST_F(OfflineBoards, ActivitiesCycleThroughTheReachedModesWithThreeTriesEach) {
