@@ -132,6 +132,8 @@ class Atlas::Store {
     return earlier != earlierMisses.end() && earlier->path == missing.path && !earlierMisses.contains(missing);
   }
 
+  bool HasJobs() const { return !jobs.empty(); }
+
   void Upload() {
     std::vector<Job> due = std::exchange(jobs, {});
     std::ranges::sort(due, std::greater(), [](const Job& job) { return Area(job.entry->size); });
@@ -233,6 +235,7 @@ const AtlasRegion& Atlas::White() {
 }
 
 void Atlas::Upload() { store->Upload(); }
+bool Atlas::HasNewPictures() const { return store->HasJobs(); }
 void Atlas::BeginFrame(std::size_t budgetBytes) { store->BeginFrame(budgetBytes); }
 std::size_t Atlas::Bytes() const { return store->Bytes(); }
 

@@ -39,6 +39,8 @@ class Atlas {
   const AtlasRegion& White();
   /// Rasterises what is new, on several threads. Call it between asking and drawing; it changes the bound texture.
   void Upload();
+  /// Whether pictures asked for since the last `Upload` wait to be rasterised.
+  bool HasNewPictures() const;
 
   /// Frees textures while more than `budgetBytes` are held.
   void BeginFrame(std::size_t budgetBytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class Atlas;
@@ -7,5 +9,7 @@ class DrawList;
 
 /// Lets every shown graphic of every running canvas paint itself, from back to front.
 void PaintCanvases(Atlas& atlas, DrawList& list);
+/// Asks for each canvas's `warmCover` at the size at which it covers a screen of that many pixels.
+void WarmCovers(Atlas& atlas, Vec2 screenPixels);
 
 }  // namespace engine

@@ -96,4 +96,23 @@ TEST_F(UiDrawing, TheAtlasSharesSizesWhileASpriteGrowsAndStaysWithinItsBudget) {
   EXPECT_EQ(atlas.Get("framed", Vec2(795)).box.Size(), Vec2(795)) << "sharp again once it rests";
 }
 
+TEST_F(UiDrawing, AWindowSpreadOverTheScreenFindsTheCanvasCoverAlreadyMadeOnAQuietFrame) {
+  const auto paint = [this](const char* color) {
+    std::ofstream(dataFolder + "/cover.svg") << R"(<svg width="100" height="100" viewBox="0 0 100 100"><rect )"
+                                             << R"(width="100" height="100" fill=")" << color << R"("/></svg>)";
+  };
+  paint("#f00");
+  canvas = Build(R"(<Canvas warmCover="cover"><Image sprite="framed" size="100"/></Canvas>)");
+  RunFrames();
+  renderer.DrawFrame();  // busy with the framed sprite, so the cover waits
+  paint("#0f0");
+  renderer.DrawFrame();
+  paint("#00f");
+  Ref<Node> window = Build(R"(<Canvas><Image sprite="cover" fit="cover" inset="0"/></Canvas>)");
+  RunFrames();
+  renderer.DrawFrame();
+  frame = renderer.ReadPixels();
+  EXPECT_EQ(At({0, 0}), "0f0") << "made on the quiet frame, at the size of the window's";
+}
+
 }  // namespace
