@@ -229,6 +229,8 @@ const AtlasRegion& Atlas::Get(Glyph glyph, float emPixels, float outlinePixels) 
   return store->Add(key, Font::Bounds(glyph, em, outline), [=] { return Font::Rasterize(glyph, em, outline); });
 }
 
+bool Atlas::Keep(Sprite sprite, Vec2 pixels) { return store->Find(KeyOf(sprite, pixels, false)) != nullptr; }
+
 const AtlasRegion& Atlas::White() {
   if (const AtlasRegion* known = store->Find({})) return *known;
   return store->Add({}, {Vec2(0), Vec2(1)}, [] { return Bitmap{1, 1, {255, 255, 255, 255}}; });

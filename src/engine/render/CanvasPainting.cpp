@@ -93,12 +93,13 @@ void PaintCanvases(Atlas& atlas, DrawList& list) {
   }
 }
 
-void WarmCovers(Atlas& atlas, Vec2 screenPixels) {
+void WarmCovers(Atlas& atlas, Vec2 screenPixels, bool mayAdd) {
   for (const auto& canvas : Canvas::All()) {
     const Sprite& cover = canvas->warmCover;
     if (!cover) continue;
     const Vec2 room = screenPixels / cover.Size();
-    atlas.Get(cover, cover.Size() * std::max(room.x, room.y));
+    const Vec2 pixels = cover.Size() * std::max(room.x, room.y);
+    if (!atlas.Keep(cover, pixels) && mayAdd) atlas.Get(cover, pixels);
   }
 }
 

@@ -59,7 +59,7 @@ void Renderer::DrawFrame() {
   list.Begin(size);
   PaintCanvases(atlas, list);
   // Pictures wanted later are made only on a frame that waits for none of its own.
-  if (!atlas.HasNewPictures()) WarmCovers(atlas, size);
+  WarmCovers(atlas, size, !atlas.HasNewPictures());
   atlas.Upload();
   bool isFilled = list.DropCovered();
   if (!isFilled) Guard("Drawing the field: ", [&] { isFilled = field.Draw(size); });
