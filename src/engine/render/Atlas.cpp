@@ -132,6 +132,8 @@ class Atlas::Store {
     return earlier != earlierMisses.end() && earlier->path == missing.path && !earlierMisses.contains(missing);
   }
 
+  bool HasJobs() const { return !jobs.empty(); }
+
   void Upload() {
     std::vector<Job> due = std::exchange(jobs, {});
     std::ranges::sort(due, std::greater(), [](const Job& job) { return Area(job.entry->size); });
@@ -227,12 +229,15 @@ const AtlasRegion& Atlas::Get(Glyph glyph, float emPixels, float outlinePixels) 
   return store->Add(key, Font::Bounds(glyph, em, outline), [=] { return Font::Rasterize(glyph, em, outline); });
 }
 
+bool Atlas::Keep(Sprite sprite, Vec2 pixels) { return store->Find(KeyOf(sprite, pixels, false)) != nullptr; }
+
 const AtlasRegion& Atlas::White() {
   if (const AtlasRegion* known = store->Find({})) return *known;
   return store->Add({}, {Vec2(0), Vec2(1)}, [] { return Bitmap{1, 1, {255, 255, 255, 255}}; });
 }
 
 void Atlas::Upload() { store->Upload(); }
+bool Atlas::HasNewPictures() const { return store->HasJobs(); }
 void Atlas::BeginFrame(std::size_t budgetBytes) { store->BeginFrame(budgetBytes); }
 std::size_t Atlas::Bytes() const { return store->Bytes(); }
 

@@ -37,8 +37,12 @@ class Atlas {
   /// A white glyph with an em of that many pixels, grown all round by `outlinePixels`.
   const AtlasRegion& Get(Glyph glyph, float emPixels, float outlinePixels = 0);
   const AtlasRegion& White();
+  /// Marks the sprite at that size as in use in this frame, when it is there; false when it is not.
+  bool Keep(Sprite sprite, Vec2 pixels);
   /// Rasterises what is new, on several threads. Call it between asking and drawing; it changes the bound texture.
   void Upload();
+  /// Whether pictures asked for since the last `Upload` wait to be rasterised.
+  bool HasNewPictures() const;
 
   /// Frees textures while more than `budgetBytes` are held.
   void BeginFrame(std::size_t budgetBytes);

@@ -1,6 +1,7 @@
 #include "engine/render/CanvasPainting.h"
 
 #include "engine/core/Error.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -89,6 +90,16 @@ void PaintCanvases(Atlas& atlas, DrawList& list) {
       Painter painter(atlas, list, placement);
       Guard("Drawing: ", [&painter, &shown = graphic] { shown->Paint(painter); });
     }
+  }
+}
+
+void WarmCovers(Atlas& atlas, Vec2 screenPixels, bool mayAdd) {
+  for (const auto& canvas : Canvas::All()) {
+    const Sprite& cover = canvas->warmCover;
+    if (!cover) continue;
+    const Vec2 room = screenPixels / cover.Size();
+    const Vec2 pixels = cover.Size() * std::max(room.x, room.y);
+    if (!atlas.Keep(cover, pixels) && mayAdd) atlas.Get(cover, pixels);
   }
 }
 

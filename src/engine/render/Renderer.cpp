@@ -58,6 +58,8 @@ void Renderer::DrawFrame() {
   atlas.BeginFrame(AtlasBudget(size));
   list.Begin(size);
   PaintCanvases(atlas, list);
+  // Pictures wanted later are made only on a frame that waits for none of its own.
+  WarmCovers(atlas, size, !atlas.HasNewPictures());
   atlas.Upload();
   bool isFilled = list.DropCovered();
   if (!isFilled) Guard("Drawing the field: ", [&] { isFilled = field.Draw(size); });

@@ -69,7 +69,7 @@ void ArrangeSubtree(Node& node) {
 
 }  // namespace
 
-void Canvas::Bind(Binder& bind) { BIND_PROPERTIES(sortOrder, scaleMode); }
+void Canvas::Bind(Binder& bind) { BIND_PROPERTIES(sortOrder, scaleMode, warmCover); }
 
 void Canvas::OnCreated() {
   GetNode().SetLocalScale(1 / kUnitsPerWorldUnit);

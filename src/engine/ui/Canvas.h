@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ class Canvas final : public Component {
   /// Higher ones draw later. The HUD and lobby use 0, windows 100.
   int sortOrder = 0;
   ScaleMode scaleMode = ScaleMode::Expand;
+  /// A picture that windows on this canvas spread over the whole screen. It is rasterised at that size on a frame with
+  /// nothing new to draw, so that the first such window need not wait for it.
+  Sprite warmCover;
 };
 
 /// Draws and hit-tests its subtree at a sort order of its own, as if it were a canvas, unclipped.

@@ -96,4 +96,53 @@ TEST_F(UiDrawing, TheAtlasSharesSizesWhileASpriteGrowsAndStaysWithinItsBudget) {
   EXPECT_EQ(atlas.Get("framed", Vec2(795)).box.Size(), Vec2(795)) << "sharp again once it rests";
 }
 
+/// A canvas that names a cover, in a frame of `UiDrawing`.
+class WarmCover : public UiDrawing {
+ protected:
+  void Paint(const char* color) {
+    std::ofstream(dataFolder + "/cover.svg") << R"(<svg width="100" height="100" viewBox="0 0 100 100"><rect )"
+                                             << R"(width="100" height="100" fill=")" << color << R"("/></svg>)";
+  }
+
+  /// The colour in the middle of a window that spreads the cover over the screen.
+  std::string Window() {
+    const Ref<Node> window = Build(R"(<Canvas><Image sprite="cover" fit="cover" inset="0"/></Canvas>)");
+    RunFrames();
+    renderer.DrawFrame();
+    frame = renderer.ReadPixels();
+    return At({0, 0});
+  }
+};
+
+TEST_F(WarmCover, AWindowSpreadOverTheScreenFindsTheCoverMadeOnAQuietFrame) {
+  Paint("#f00");
+  canvas = Build(R"(<Canvas warmCover="cover"><Image sprite="framed" size="100"/></Canvas>)");
+  RunFrames();
+  renderer.DrawFrame();  // busy with the framed sprite, so the cover waits
+  Paint("#0f0");
+  renderer.DrawFrame();
+  Paint("#00f");
+  EXPECT_EQ(Window(), "0f0") << "made on the quiet frame, at the size of the window's";
+}
+
+TEST_F(WarmCover, TheAtlasKeepsTheCoverThroughBusyFramesThatOverfillIt) {
+  Paint("#0f0");
+  canvas = Build(R"(<Canvas warmCover="cover"/>)");
+  RunFrames();
+  renderer.DrawFrame();
+  Paint("#00f");
+  // Each frame shows a new picture of 4 MB in place of the last, and the atlas holds 43 MB at this screen size.
+  Ref<Node> large;
+  for (int number = 0; number < 20; ++number) {
+    std::ofstream(Str(dataFolder, "/large", number, ".svg"))
+        << R"(<svg width="100" height="100" viewBox="0 0 100 100"/>)";
+    if (large) large->SetActive(false);
+    large = Build(Str(R"(<Canvas><Image sprite="large)", number, R"(" size="2000"/></Canvas>)"));
+    RunFrames();
+    renderer.DrawFrame();
+  }
+  large->SetActive(false);
+  EXPECT_EQ(Window(), "0f0");
+}
+
 }  // namespace
