@@ -103,10 +103,25 @@ TEST_F(FieldDrawing, TheCameraCanTurnEverythingGrey) {
 TEST_F(FieldDrawing, CopiesShareADrawCallAndWhatIsOutOfViewCostsNone) {
   Show(R"(<Repeat count="50"><Model model="tile"/><Model model="tile" static="true" pos="$i 0 0"/></Repeat>)");
   renderer.DrawFrame();
-  EXPECT_EQ(renderer.DrawCalls(), 2);
+  const int inView = renderer.DrawCalls();
   Camera::Main()->GetNode().SetPosition({-50, 9, 0});
   renderer.DrawFrame();
-  EXPECT_EQ(renderer.DrawCalls(), 0);
+  EXPECT_EQ(inView - renderer.DrawCalls(), 2);
+  // Only the pass that smooths the edges is left.
+  EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(FieldDrawing, SmoothsTheStepsOfSlantedEdgesFromTheMiddleLevelUp) {
+  Show(R"(<Model model="tile" rotation="0 30 0" scale="3"/>)");
+  for (const auto& [quality, isSmooth] : {std::pair(1, false), {3, true}, {5, true}}) {
+    GetDevice().qualityLevel = quality;
+    renderer.DrawFrame();
+    const Bitmap frame = renderer.ReadPixels();
+    int between = 0;
+    for (std::size_t red = 0; red < frame.rgba.size(); red += 4)
+      between += frame.rgba[red] > 40 && frame.rgba[red] < 215;
+    EXPECT_EQ(between > 20, isSmooth) << between << " pixels between red and black at quality " << quality;
+  }
 }
 
 TEST_F(FieldDrawing, ParticlesStartAfreshWhenShownAndLeaveTheGamesDiceAlone) {
