@@ -186,7 +186,7 @@ bool FieldRenderer::Draw(Vec2 pixelSize) {
   passes->frame.atlas.Upload();
   passes->JudgeCrowd();
   const SmoothTarget* smooth = passes->SmoothTargetFor(pixelSize);
-  if (smooth == nullptr && Quality::Current().smoothsEdges) {
+  if (smooth == nullptr && !passes->isCrowded && Quality::Current().smoothsEdges) {
     // What is on top comes after the edges are smoothed, so that numbers stay sharp.
     passes->edges.BindTarget(pixelSize);
     passes->DrawField(*camera);

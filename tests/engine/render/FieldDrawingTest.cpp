@@ -111,10 +111,18 @@ TEST_F(FieldDrawing, CopiesShareADrawCallAndWhatIsOutOfViewCostsNone) {
   EXPECT_EQ(renderer.DrawCalls(), 1);
 }
 
-TEST_F(FieldDrawing, SmoothsTheStepsOfSlantedEdgesFromTheMiddleLevelUp) {
-  Show(R"(<Model model="tile" rotation="0 30 0" scale="3"/>)");
-  for (const auto& [quality, isSmooth] : {std::pair(1, false), {3, true}, {5, true}}) {
+TEST_F(FieldDrawing, SmoothsTheStepsOfSlantedEdgesFromTheMiddleLevelUpUnlessTheViewIsCrowded) {
+  std::ofstream(dataFolder + "/balls.xml")
+      << R"(<Model><Sphere size="0.2" sides="32" rings="32" color="#f00" glow="true" repeat="10" step="0 0 0.6"/></Model>)";
+  const std::string slanted = R"(<Model model="tile" rotation="0 30 0" scale="3"/>)";
+  // Some 79,000 triangles, more than the middle level draws with its outlines and smoothing.
+  const std::string crowd =
+      R"(<Node pos="-9 0 -9"><Repeat count="4"><Model model="balls" pos="$i 0 0"/></Repeat></Node>)";
+  const std::tuple<int, std::string, bool> cases[] = {
+      {1, slanted, false}, {3, slanted, true}, {5, slanted, true}, {3, slanted + crowd, false}};
+  for (const auto& [quality, content, isSmooth] : cases) {
     GetDevice().qualityLevel = quality;
+    Show(content);
     renderer.DrawFrame();
     const Bitmap frame = renderer.ReadPixels();
     int between = 0;
