@@ -1,6 +1,7 @@
 #include "engine/render/FieldRenderer.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/EdgePass.h"
 #include "engine/render/ModelData.h"
 #include "engine/render/ModelPass.h"
 #include "engine/render/Painter.h"
@@ -61,28 +62,20 @@ struct SmoothTarget {
   gl::Framebuffer sampled, resolved;
 };
 
-/// A texture with a depth buffer, to draw portraits into.
-struct PortraitTarget {
-  explicit PortraitTarget(Vec2 size) : framebuffer(size), texture(ToInt(size.x), ToInt(size.y)) {
-    framebuffer.Bind();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
-  }
-
-  gl::Framebuffer framebuffer;
-  gl::Texture texture;
-};
-
 }  // namespace
 
 struct FieldRenderer::Passes {
   explicit Passes(Atlas& atlas) : frame(atlas) {}
 
-  /// Draws a portrait of one triangle, so that the rasteriser has its code for portraits before the first is shown.
+  /// Draws a portrait of one triangle and smooths one pixel, so that the rasteriser has its code for both before the
+  /// first frame needs it.
   void WarmUp();
   void JudgeCrowd();
   /// Null while the field is not multisampled.
   const SmoothTarget* SmoothTargetFor(Vec2 pixelSize);
+  /// All but the quads on top, which `DrawTop` adds.
   void DrawField(const Camera& camera);
+  void DrawTop();
   void DrawIntoTarget(const Portrait& portrait, Vec2 size);
   void ShowTarget(Vec2 size, Color color);
 
@@ -91,10 +84,13 @@ struct FieldRenderer::Passes {
   QuadPass quads;
   bool isCrowded = false;
   std::optional<SmoothTarget> smooth;
-  std::optional<PortraitTarget> target;
+  /// To draw portraits into.
+  std::optional<gl::TextureTarget> target;
+  EdgePass edges;
 };
 
 void FieldRenderer::Passes::WarmUp() {
+  const GLuint screen = gl::BoundFramebuffer();
   const auto triangle = std::make_shared<ModelData>();
   for (const Vec3& corner : {Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(1, 0, 0)}) triangle->mesh.Add({.position = corner});
   triangle->mesh.indices = triangle->mesh.outlineIndices = {0, 1, 2};
@@ -102,6 +98,8 @@ void FieldRenderer::Passes::WarmUp() {
   const Rect pixel{Vec2(0), Vec2(1)};
   DrawPortrait(portrait, {pixel, pixel, Vec2(1)});
   target.reset();
+  edges.BindTarget(Vec2(1));
+  edges.CopyTo(screen);
   // Not part of any frame.
   gl::TakeDrawCalls();
 }
@@ -136,6 +134,10 @@ void FieldRenderer::Passes::DrawField(const Camera& camera) {
   quads.Draw(QuadLayer::Ground);
   models.DrawTranslucent();
   quads.Draw(QuadLayer::Air);
+}
+
+void FieldRenderer::Passes::DrawTop() {
+  BeginBlended();
   glDisable(GL_DEPTH_TEST);
   quads.Draw(QuadLayer::Top);
   glDepthMask(GL_TRUE);
@@ -184,8 +186,17 @@ bool FieldRenderer::Draw(Vec2 pixelSize) {
   passes->frame.atlas.Upload();
   passes->JudgeCrowd();
   const SmoothTarget* smooth = passes->SmoothTargetFor(pixelSize);
+  if (smooth == nullptr && !passes->isCrowded && Quality::Current().smoothsEdges) {
+    // What is on top comes after the edges are smoothed, so that numbers stay sharp.
+    passes->edges.BindTarget(pixelSize);
+    passes->DrawField(*camera);
+    passes->edges.CopyTo(screen);
+    passes->DrawTop();
+    return true;
+  }
   gl::BindFramebuffer(smooth != nullptr ? smooth->sampled.Id() : screen, pixelSize);
   passes->DrawField(*camera);
+  passes->DrawTop();
   if (smooth != nullptr) smooth->CopyTo(screen);
   return true;
 }

@@ -106,6 +106,13 @@ void Framebuffer::CopyTo(GLuint target, Vec2 targetSize) const {
   BindFramebuffer(target, targetSize);
 }
 
+TextureTarget::TextureTarget(Vec2 size) : framebuffer(size), texture(ToInt(size.x), ToInt(size.y)) {
+  const GLuint previous = BoundFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
 void BindFramebuffer(GLuint framebuffer, Vec2 pixelSize) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, ToInt(pixelSize.x), ToInt(pixelSize.y));

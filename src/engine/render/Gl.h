@@ -105,6 +105,14 @@ class Framebuffer : public Name {
   Name depth{glGenRenderbuffers, glDeleteRenderbuffers};
 };
 
+/// A framebuffer whose colours go to a texture, to be drawn from.
+struct TextureTarget {
+  explicit TextureTarget(Vec2 size);
+
+  Framebuffer framebuffer;
+  Texture texture;
+};
+
 void BindFramebuffer(GLuint framebuffer, Vec2 pixelSize);
 GLuint BoundFramebuffer();
 

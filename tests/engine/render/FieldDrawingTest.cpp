@@ -103,10 +103,33 @@ TEST_F(FieldDrawing, TheCameraCanTurnEverythingGrey) {
 TEST_F(FieldDrawing, CopiesShareADrawCallAndWhatIsOutOfViewCostsNone) {
   Show(R"(<Repeat count="50"><Model model="tile"/><Model model="tile" static="true" pos="$i 0 0"/></Repeat>)");
   renderer.DrawFrame();
-  EXPECT_EQ(renderer.DrawCalls(), 2);
+  const int inView = renderer.DrawCalls();
   Camera::Main()->GetNode().SetPosition({-50, 9, 0});
   renderer.DrawFrame();
-  EXPECT_EQ(renderer.DrawCalls(), 0);
+  EXPECT_EQ(inView - renderer.DrawCalls(), 2);
+  // Only the pass that smooths the edges is left.
+  EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(FieldDrawing, SmoothsTheStepsOfSlantedEdgesFromTheMiddleLevelUpUnlessTheViewIsCrowded) {
+  std::ofstream(dataFolder + "/balls.xml")
+      << R"(<Model><Sphere size="0.2" sides="32" rings="32" color="#f00" glow="true" repeat="10" step="0 0 0.6"/></Model>)";
+  const std::string slanted = R"(<Model model="tile" rotation="0 30 0" scale="3"/>)";
+  // Some 79,000 triangles, more than the middle level draws with its outlines and smoothing.
+  const std::string crowd =
+      R"(<Node pos="-9 0 -9"><Repeat count="4"><Model model="balls" pos="$i 0 0"/></Repeat></Node>)";
+  const std::tuple<int, std::string, bool> cases[] = {
+      {1, slanted, false}, {3, slanted, true}, {5, slanted, true}, {3, slanted + crowd, false}};
+  for (const auto& [quality, content, isSmooth] : cases) {
+    GetDevice().qualityLevel = quality;
+    Show(content);
+    renderer.DrawFrame();
+    const Bitmap frame = renderer.ReadPixels();
+    int between = 0;
+    for (std::size_t red = 0; red < frame.rgba.size(); red += 4)
+      between += frame.rgba[red] > 40 && frame.rgba[red] < 215;
+    EXPECT_EQ(between > 20, isSmooth) << between << " pixels between red and black at quality " << quality;
+  }
 }
 
 TEST_F(FieldDrawing, ParticlesStartAfreshWhenShownAndLeaveTheGamesDiceAlone) {
