@@ -125,10 +125,26 @@ TEST_F(FieldDrawing, SmoothsTheStepsOfSlantedEdgesFromTheMiddleLevelUpUnlessTheV
     Show(content);
     renderer.DrawFrame();
     const Bitmap frame = renderer.ReadPixels();
-    int between = 0;
-    for (std::size_t red = 0; red < frame.rgba.size(); red += 4)
-      between += frame.rgba[red] > 40 && frame.rgba[red] < 215;
+    const auto red = [&frame](int x, int y) { return frame.rgba[(std::size_t{4} * (y * frame.width + x))]; };
+    int between = 0, blended = 0, awayFromTheEdge = 0;
+    for (int y = 1; y + 1 < frame.height; ++y) {
+      for (int x = 1; x + 1 < frame.width; ++x) {
+        between += red(x, y) > 40 && red(x, y) < 215;
+        if (red(x, y) == 0 || red(x, y) == 255) continue;
+        ++blended;
+        int reddest = 0, darkest = 255;
+        for (const int dy : {-1, 0, 1}) {
+          for (const int dx : {-1, 0, 1}) {
+            reddest = std::max<int>(reddest, red(x + dx, y + dy));
+            darkest = std::min<int>(darkest, red(x + dx, y + dy));
+          }
+        }
+        // A blend along the edge has both sides beside it; one across the edge smears it over pixels that have not.
+        awayFromTheEdge += reddest <= 200 || darkest >= 55;
+      }
+    }
     EXPECT_EQ(between > 20, isSmooth) << between << " pixels between red and black at quality " << quality;
+    EXPECT_LE(awayFromTheEdge * 20, blended) << awayFromTheEdge << " of " << blended << " at quality " << quality;
   }
 }
 
