@@ -29,7 +29,7 @@ void main() {
   float downLeft = BrightnessAt(low), downRight = BrightnessAt(ivec2(high.x, low.y));
   float darkest = min(middle, min(min(upLeft, upRight), min(downLeft, downRight)));
   float brightest = max(middle, max(max(upLeft, upRight), max(downLeft, downRight)));
-  vec2 along = vec2(downLeft + downRight - upLeft - upRight, upLeft + downLeft - upRight - downRight);
+  vec2 along = vec2(upLeft + upRight - downLeft - downRight, upLeft + downLeft - upRight - downRight);
   float damping = max((upLeft + upRight + downLeft + downRight) / 32.0, 1.0 / 128.0);
   along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -6.0, 6.0) * texel;
   vec2 place = gl_FragCoord.xy * texel;
