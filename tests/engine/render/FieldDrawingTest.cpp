@@ -148,6 +148,19 @@ TEST_F(FieldDrawing, SmoothsTheStepsOfSlantedEdgesFromTheMiddleLevelUpUnlessTheV
   }
 }
 
+/// A tile of 60 pixels a side: its edges are 240 pixels long.
+TEST_F(FieldDrawing, BlendsAlongSlantedEdgesAndNotAcrossThem) {
+  for (const int angle : {20, 30, 45, 60}) {
+    Show(Str(R"(<Model model="tile" rotation="0 )", angle, R"( 0" scale="3"/>)"));
+    renderer.DrawFrame();
+    const Bitmap frame = renderer.ReadPixels();
+    int blended = 0;
+    for (std::size_t red = 0; red < frame.rgba.size(); red += 4)
+      blended += frame.rgba[red] >= 8 && frame.rgba[red] <= 247;
+    EXPECT_LE(blended, 2 * 240) << angle << " degrees";
+  }
+}
+
 TEST_F(FieldDrawing, ParticlesStartAfreshWhenShownAndLeaveTheGamesDiceAlone) {
   Random::Seed(7);
   const int expectedRoll = Random::Int(0, 1000000);
