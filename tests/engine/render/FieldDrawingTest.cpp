@@ -150,6 +150,7 @@ TEST_F(FieldDrawing, SmoothsTheStepsOfSlantedEdgesFromTheMiddleLevelUpUnlessTheV
 
 /// A tile of 60 pixels a side: its edges are 240 pixels long.
 TEST_F(FieldDrawing, BlendsAlongSlantedEdgesAndNotAcrossThem) {
+  GetDevice().qualityLevel = 3;
   for (const int angle : {20, 30, 45, 60}) {
     Show(Str(R"(<Model model="tile" rotation="0 )", angle, R"( 0" scale="3"/>)"));
     renderer.DrawFrame();
