@@ -95,7 +95,9 @@ void FileSystem::SetAside(const std::string& path) {
       earlier[*number] = entry.path;
     }
   }
-  const int newest = earlier.empty() ? 1 : earlier.rbegin()->first + 1;
+  int newest = earlier.empty() ? 1 : earlier.rbegin()->first + 1;
+  // A folder may stand under such a name too, and nothing can be renamed onto it.
+  while (Exists(Str(stem, newest))) ++newest;
   Rename(path, Str(stem, newest));
   for (const auto& [number, each] : earlier) {
     if (number <= newest - kDamagedKept) Remove(each);

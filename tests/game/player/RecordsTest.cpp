@@ -350,6 +350,35 @@ TEST_F(RecordsTest, ADamagedCopyIsWrittenBackFromItsFile) {
   }
 }
 
+// A folder that was set aside keeps its name, and the next damage of the same file is set aside past it: saving goes on.
+TEST_F(RecordsTest, AFolderSetAsideDoesNotStopTheNextSetAside) {
+  for (const bool isCopy : {false, true}) {
+    SCOPED_TRACE(isCopy ? "copy" : "file");
+    Files().Remove(dataFolder);
+    Boot();
+    SaveBoth(1);
+    const std::string path = isCopy ? RecordFile::CopyOf(PathOf("Shop")) : PathOf("Shop");
+    DamageFile(path, Damage::Folder);
+    Files().WriteAtomically({{path + "/inside", "not a record"}});
+    Boot();
+    EXPECT_EQ(Whole("Shop"), 1);
+    RecordManager::FlushDirtyRecords();
+    ASSERT_TRUE(fs::is_directory(path + ".damaged1"));
+
+    // Now neither the file nor its copy is whole, and both are set aside when the record is written again.
+    for (const std::string& each : {PathOf("Shop"), RecordFile::CopyOf(PathOf("Shop"))})
+      DamageFile(each, Damage::Truncated);
+    const std::string truncated = Found(Files().Read(path));
+    Boot();
+    SaveBoth(2);
+    EXPECT_FALSE(RecordManager::IsFailing());
+    Boot();
+    EXPECT_EQ(Whole("Shop"), 2);
+    EXPECT_TRUE(fs::is_directory(path + ".damaged1"));
+    EXPECT_EQ(Files().Read(path + ".damaged2"), truncated);
+  }
+}
+
 // While a switch is half done, its note is the only whole copy of the new account on the device.
 TEST_F(RecordsTest, AHalfDoneSwitchIsFinishedFromEitherFileOfItsNote) {
   const std::string note = dataFolder + "/Switch.db";
