@@ -24,6 +24,8 @@ struct Scenes {
   /// Throws for an unknown name, as `LoadInBackground` does.
   static void Load(const std::string& name);
   static std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name, bool allowActivation = true);
+  /// Whether another scene has been asked for and has not taken the active one's place yet.
+  static bool IsLoading();
 
   /// The hidden parents of the active scene's top nodes and of the persistent ones.
   static Node& Root();

@@ -164,6 +164,8 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const std::string& name, boo
   return load;
 }
 
+bool Scenes::IsLoading() { return Global<World>().IsLoading(); }
+
 Node& Scenes::Root() { return Global<World>().SceneRoot(); }
 Node& Scenes::PersistentRoot() { return Global<World>().PersistentRoot(); }
 

@@ -24,6 +24,7 @@ class World {
   /// Builds a scene. `beforeEnabling` runs between its creation hooks and its enable hooks.
   void Enter(const std::string& scene, const Action& beforeEnabling = {});
   void RequestLoad(std::shared_ptr<SceneLoad> load);
+  bool IsLoading() const { return pendingLoad != nullptr; }
   void UnloadScene() { Unload(*sceneRoot); }
   void UnloadPersistent() { Unload(*persistentRoot); }
   /// Frees every node without a hook.

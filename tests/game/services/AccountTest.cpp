@@ -3,6 +3,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
 #include "game/lobby/LevelSceneFX.h"
+#include "game/lobby/results/GameEndWindow.h"
 #include "game/player/UserData.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/services/ServicesTest.h"
@@ -13,6 +14,7 @@
 #include "game/shell/windows/SaveFailedWindow.h"
 #include "game/shell/windows/UIManager.h"
 #include "game/shop/page/Shop.h"
+#include "game/tables/DataManage.h"
 #include "game/tables/MatchTables.h"
 
 namespace game {
@@ -74,6 +76,49 @@ class Account : public ServicesTest {
     LogIn(first);
     AwaitBoot();
     EXPECT_EQ(UserData::GetCoin(), coins);
+  }
+
+  struct Earned {
+    double coins;
+    int passPoints;
+    int stars;
+  };
+
+  /// Plays a match from the lobby's button while the switch's upload is held back, has it arrive in the match, sees
+  /// that the switch waits there and on the result, and collects the gold: plain, or, in training, four times over
+  /// for a video, which the lobby then hands over in a window of its own. Gives what the player owns then.
+  Earned PlayWhileTheSwitchUploads(const std::string& account, bool isTraining) {
+    const auto expectNoSwitch = [this, player = Server().openKey](const char* when) {
+      Do("wait 3");
+      EXPECT_EQ(Server().openKey, player) << when;
+      EXPECT_NE(Scenes::ActiveName(), "MainScene") << when;
+    };
+    Do("server save_data_url down");
+    LogIn(account);
+    Do("close-windows");
+    Do(isTraining ? "tap Main.PlayGame" : "tap Main.PlayMatchGame");
+    Do("until scene GameScene 30");
+    Do("autopilot on");
+    Do("wait 10");
+    Do("server save_data_url ok");
+    expectNoSwitch("in the match");
+    EXPECT_EQ(Scenes::ActiveName(), "GameScene");
+    Do("until control GameEndWindow.OnClickOkBtn 400");
+    Do("autopilot off");
+    expectNoSwitch("on the result");
+    const auto& result = DataManage::Instance();
+    const Earned earned{.coins = UserData::GetCoin() + result.addGoldNum * result.addGoldTimes * (isTraining ? 4 : 1),
+                        .passPoints = UserData::GetZhuhoulingScore() + result.addZhlScore,
+                        .stars = UserData::GetScore()};
+    if (!isTraining) Do("tap getBtn");
+    if (isTraining) {
+      // As the video's reward does.
+      GameEndWindow::Instance->VideoCallBack();
+      Do("until control GameEndRewardWindow.OnClickGetBtn 20");
+      expectNoSwitch("before the gold is collected");
+      Do("tap GameEndRewardWindow.OnClickGetBtn");
+    }
+    return earned;
   }
 
   static void Fill(const std::string& window, int index, const std::string& text) {
@@ -146,7 +191,11 @@ TEST_F(Account, AFailedSwitchKeepsTheGuestAndOverwritesNothing) {
 }
 
 TEST_F(Account, ARefusedSearchDoesNotCountAsAnEmptyAccount) {
+  // The account's own save, as another device sent it.
+  const std::string guest = Server().openKey;
+  RecordManager::SaveRecord("UserName", "UserId", "other");
   Server().UpLoadAllData("other");
+  RecordManager::SaveRecord("UserName", "UserId", guest);
   const int stars = UserData::GetScore();
   saved::GameStar().Set(7);
   Do("server get_data_by_keys_url refuse");
@@ -290,6 +339,123 @@ TEST_F(Account, WhatIsEarnedWhileTheSwitchUploadsIsKeptAndReachesTheCloud) {
   LogIn("other");
   AwaitBoot();
   EXPECT_EQ(UserData::GetCoin(), 12975);
+}
+
+// A switch closes every window and boots anew. One whose upload arrives in a match, or while its result is still to be
+// collected, waits for the lobby, and what the match paid goes where the device goes.
+TEST_F(Account, ABindingWaitsUntilNothingOfAMatchIsPending) {
+  UserData::SetCoin(3333);
+  UserData::SetItemNum(UserDataKey::DoubleCoins, 2);
+  const int life = UserData::GetCurLife();
+  const Earned earned = PlayWhileTheSwitchUploads("other", false);
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "other");
+  EXPECT_EQ(UserData::GetCoin(), earned.coins);
+  EXPECT_EQ(UserData::GetZhuhoulingScore(), earned.passPoints);
+  EXPECT_EQ(UserData::GetScore(), earned.stars);
+  EXPECT_EQ(UserData::GetCurLife(), life - UserData::gameLife);
+  EXPECT_EQ(UserData::GetItemNum(UserDataKey::DoubleCoins), 1);
+  Do("wait 3");
+  EXPECT_EQ(CoinsInCloud("other"), earned.coins);
+  EXPECT_EQ(InCloud("other", "GameData", "GameStar"), earned.stars);
+  EXPECT_FALSE(Files().Exists(GetDevice().dataFolder + "/CloudDebt.db")) << "what was owed has been paid";
+}
+
+TEST_F(Account, AnAccountThatIsLeftKeepsTheGoldOfAMatchCollectedAfterItsUpload) {
+  const std::string first = BecomeWeChatAccount();
+  UserData::SetCoin(3333);
+  UserData::SetItemNum(UserDataKey::DoubleCoins, 2);
+  const Earned earned = PlayWhileTheSwitchUploads("second", true);
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "second");
+  Do("wait 3");
+  EXPECT_EQ(CoinsInCloud(first), earned.coins);
+  LogIn(first);
+  AwaitBoot();
+  EXPECT_EQ(UserData::GetCoin(), earned.coins);
+  EXPECT_EQ(UserData::GetZhuhoulingScore(), earned.passPoints);
+}
+
+// A window that still owes rewards pays them as it closes, and that is before the device goes over: a gift code's are
+// not to be had twice.
+TEST_F(Account, WhatAnOpenWindowOwesGoesOverWithABinding) {
+  UserData::SetDiamond(100);
+  Do("server save_data_url delay 2");
+  LogIn("other");
+  Do("close-windows");
+  Server().RequestCDKey("VIP666");
+  Do("until control CDKeyRewardWindow.OnClickOkBtn 5");
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "other");
+  EXPECT_EQ(UserData::GetDiamond(), 766);
+}
+
+// The upload arrived, and the switch was held for the lobby, but the game died first. The account then holds the
+// guest's own upload, and the device all of it and what was played since: a second login takes that along.
+TEST_F(Account, ALoginAgainAfterABindingThatDiedInAMatchKeepsTheGuestsProgress) {
+  const std::string guest = Server().openKey;
+  Do("server save_data_url delay 1");
+  LogIn("other");
+  Do("enter training");
+  Do("wait 3");
+  ASSERT_TRUE(InCloud("other", "GameData", "GameStar"));
+  UserData::SetCoin(7777);
+  Do("frames 2");
+  Restart(drive::Ending::Kill);
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, guest);
+  LogIn("other");
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "other");
+  EXPECT_EQ(UserData::GetCoin(), 7777);
+  Do("wait 3");
+  EXPECT_EQ(CoinsInCloud("other"), 7777);
+}
+
+// What a switch owes the clouds stays on the disk until the server has it. A kill before then leaves it to the next
+// start: the account that the device holds is sent what the device holds by then, and one that was left what it had.
+TEST_F(Account, WhatASwitchOwesTheCloudsOutlivesAKill) {
+  const std::string debt = GetDevice().dataFolder + "/CloudDebt.db";
+  saved::GameStar().Set(33);
+  Do("server save_data_url delay 2");
+  LogIn("other");
+  Do("frames 3");
+  Do("server up_data_url down");
+  saved::GameStar().Set(60);
+  AwaitBoot();
+  ASSERT_EQ(Server().openKey, "other");
+  ASSERT_EQ(InCloud("other", "GameData", "GameStar"), 33);
+  Restart(drive::Ending::Kill);
+  AwaitBoot();
+  Do("wait 3");
+  EXPECT_EQ(InCloud("other", "GameData", "GameStar"), 60);
+  EXPECT_FALSE(Files().Exists(debt));
+
+  // The coins go out after the account's whole upload, in a flush that fails.
+  Do("server save_data_url delay 2");
+  LogIn("second");
+  Do("frames 3");
+  Do("server up_data_url down");
+  UserData::SetCoin(5555);
+  AwaitBoot();
+  ASSERT_EQ(Server().openKey, "second");
+  ASSERT_NE(CoinsInCloud("other"), 5555);
+  EXPECT_TRUE(Files().Exists(debt));
+  Restart(drive::Ending::Kill);
+  AwaitBoot();
+  Do("wait 3");
+  EXPECT_EQ(CoinsInCloud("other"), 5555);
+  EXPECT_FALSE(Files().Exists(debt));
+}
+
+TEST_F(Account, ADebtThatNeitherFileGivesIsSetAside) {
+  const std::string debt = GetDevice().dataFolder + "/CloudDebt.db";
+  for (const std::string& path : {debt, debt + ".copy"}) Files().WriteAtomically({{path, "damaged"}});
+  Restart(drive::Ending::Kill);
+  AwaitBoot();
+  Do("errors");
+  EXPECT_FALSE(Files().Exists(debt));
+  EXPECT_EQ(Files().Read(debt + ".damaged1"), "damaged");
 }
 
 // The old account is no longer whole on the disk, and the new one is: the switch is finished at once.

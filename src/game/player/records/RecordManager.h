@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/FileSystem.h"
 #include "game/player/records/RecordTable.h"
 
 namespace game {
@@ -97,8 +98,10 @@ struct RecordManager {
 
   // Giving the device to another user. The switch is noted down before anything is deleted, and a boot finishes one
   // that a kill cut short, so that the device holds either the old user's records whole or the new user's.
-  /// Notes down that the device is to hold these records alone, for that user; throws when that can't be written.
-  static void BeginSwitch(const std::string& userId, const std::map<std::string, RecordTable>& records);
+  /// Notes down that the device is to hold these records alone, for that user, and writes the other files in the same
+  /// step; throws when that can't be written, and then the disk is as it was.
+  static void BeginSwitch(const std::string& userId, const std::map<std::string, RecordTable>& records,
+                          const List<FileContent>& alongside = {});
   /// Deletes every record and writes the new user's, when a switch has been noted down.
   static void FinishSwitch();
   /// An after-frame step: forgets a finished switch once its records are on the disk.

@@ -80,11 +80,16 @@ RESET_EACH_RUN(isSettling);
 
 }  // namespace
 
-void RecordManager::BeginSwitch(const std::string& userId, const std::map<std::string, RecordTable>& records) {
+void RecordManager::BeginSwitch(const std::string& userId, const std::map<std::string, RecordTable>& records,
+                                const List<FileContent>& alongside) {
   Json texts = Json::Object();
   for (const auto& [name, table] : records) texts.Set(name, table.ToText());
-  const std::string note = Json::Object({{"userId", userId}, {"records", texts}}).Dump();
-  WriteNote(EncryptTools::AESEncrypt(note, Params::PasswordKey));
+  const std::string note =
+      EncryptTools::AESEncrypt(Json::Object({{"userId", userId}, {"records", texts}}).Dump(), Params::PasswordKey);
+  // The note's names come first: where a kill leaves only those, the switch is still finished.
+  List<FileContent> files = {{NotePath(), note}, {RecordFile::CopyOf(NotePath()), note}};
+  files.insert(files.end(), alongside.begin(), alongside.end());
+  Files().WriteAtomically(files);
 }
 
 // Done again from the start after a kill, whatever step it had reached.

@@ -3,6 +3,7 @@
 #include "game/lobby/LevelSceneFX.h"
 #include "game/player/records/SharedRecords.h"
 #include "game/services/account/SettingWindow.h"
+#include "game/services/account/SwitchMoment.h"
 #include "game/services/host/AndroidManager.h"
 #include "game/services/server/CloudSave.h"
 #include "game/services/server/ServerData.h"
@@ -23,27 +24,48 @@ bool HoldsStars(const CloudSave& save) {
   return TryParseInt(save.records.at(stars.record.text).Find(stars.key.text)->m_content).has_value();
 }
 
-/// The account's records as the device is to hold them.
-std::map<std::string, RecordTable> RecordsOf(const std::string& playerId, const CloudSave& save) {
-  std::map<std::string, RecordTable> records = save.records;
-  // A save that a guest uploaded still names the guest.
+/// A save that this guest sent to the account itself, whose switch a kill or a lost reply kept from going over: the
+/// device holds all of it, and what was played since.
+bool IsThisGuestsUpload(const CloudSave& save) {
+  return save.records.contains("UserName") &&
+         save.records.at("UserName").GetString("UserId") == ServerData::Instance().openKey;
+}
+
+/// The names that the switch gives the device: whose it is, and that it runs under WeChat.
+std::map<std::string, RecordTable> Named(std::map<std::string, RecordTable> records, const std::string& playerId) {
   records["UserName"].Set("UserId", SingleField(playerId));
   records["UserName"].Set("platform", SingleField(NameOf(AndroidPlatform::WEIXIN)));
   return records;
 }
 
+/// The account's records as the device is to hold them. A save that a guest uploaded still names the guest.
+std::map<std::string, RecordTable> RecordsOf(const std::string& playerId, const CloudSave& save) {
+  return Named(save.records, playerId);
+}
+
+/// What the small uploads of the switch send the account: what its cloud lacks, and the names that the switch gives.
+CloudSave OwedTo(const std::string& playerId, const CloudSave& unsent) { return {Named(unsent.records, playerId)}; }
+
+/// Hands all that is on its way to the player to the account that the device holds: the tokens in flight, and what
+/// the open windows owe, which they pay as they close. The tokens fly on as a picture.
+void SettleWhatIsOwed() {
+  if (LevelSceneFX::Instance) LevelSceneFX::Instance->CreditUnlanded();
+  UIManager::CloseAllUI();
+}
+
 /// The device gives way to the account's records whole, or, when it can't note that down first, stays as it was.
-/// What the account's cloud lacks of them follows in the small uploads.
+/// What the account's cloud lacks of them follows in the small uploads, and what the clouds are owed stays on the
+/// disk until they have taken it.
 void EnterAccount(const std::string& playerId, const CloudSave& save, const CloudSave& unsent = {}) {
   try {
-    RecordManager::BeginSwitch(playerId, RecordsOf(playerId, save));
+    CloudDebt debt = ServerData::Instance().DebtOfSwitch(playerId, OwedTo(playerId, unsent));
+    RecordManager::BeginSwitch(playerId, RecordsOf(playerId, save), debt.Contents());
+    ServerData::Instance().Owe(std::move(debt));
   } catch (const std::exception& error) {
     Log::Error(Str("Can't switch the account: ", error.what()));
     UIManager::OpenUIWindow<SaveFailedWindow>();
     return;
   }
-  UIManager::CloseAllUI();
-  // Tokens still in flight are paid to the account that is being left.
   if (LevelSceneFX::Instance) LevelSceneFX::Instance->SetEnabled(false);
   ServerData::Instance().ChangeUserId(playerId);
   RecordManager::FinishSwitch();
@@ -80,7 +102,8 @@ void SettingWindow::OnLoginSuccess(const std::string& playerId, const std::strin
 /// A refused search answers as an empty one does, so the save itself is asked before it is overwritten.
 void SettingWindow::BindGuestTo(const std::string& playerId) {
   FetchSave(playerId, [this, playerId](const CloudSave& save) {
-    HoldsStars(save) ? EnterAccount(playerId, save) : LoginAccountAndUpLoad(playerId);
+    HoldsStars(save) && !IsThisGuestsUpload(save) ? EnterSaveAtSafeMoment(playerId, save)
+                                                  : LoginAccountAndUpLoad(playerId);
   });
 }
 
@@ -90,9 +113,26 @@ void SettingWindow::BindGuestTo(const std::string& playerId) {
 void SettingWindow::LoginAccount(const std::string& playerId) {
   const bool isGuest = !AndroidManager::IsWeChatAccount();
   FetchSave(playerId, [this, playerId, isGuest](const CloudSave& save) {
-    if (isGuest) return HoldsStars(save) ? EnterAccount(playerId, save) : KeepAccount();
-    UploadThen(ServerData::Instance().openKey, [playerId, save](const CloudSave&) { EnterAccount(playerId, save); });
+    if (isGuest && IsThisGuestsUpload(save)) return LoginAccountAndUpLoad(playerId);
+    if (isGuest) return HoldsStars(save) ? EnterSaveAtSafeMoment(playerId, save) : KeepAccount();
+    UploadThen(ServerData::Instance().openKey,
+               [this, playerId, save](const CloudSave&) { EnterSaveAtSafeMoment(playerId, save); });
   });
+}
+
+void SettingWindow::EnterSaveAtSafeMoment(const std::string& playerId, const CloudSave& save) {
+  AtSafeMoment([playerId, save] {
+    SettleWhatIsOwed();
+    EnterAccount(playerId, save);
+  });
+}
+
+/// A switch that arrives in a battle, or before its result has been paid, waits for the lobby; a later login takes
+/// its place.
+void SettingWindow::AtSafeMoment(const Action& steps) {
+  SwitchMoment::Await(Weak([this, steps, login = loginCount] {
+    if (login == loginCount) steps();
+  }));
 }
 
 void SettingWindow::FetchSave(const std::string& playerId, const std::function<void(const CloudSave&)>& onArrival) {
@@ -103,12 +143,14 @@ void SettingWindow::FetchSave(const std::string& playerId, const std::function<v
 }
 
 void SettingWindow::LoginAccountAndUpLoad(const std::string& playerId) {
-  // Play goes on while the upload is on its way: the device goes over with all that it holds when the upload arrives,
-  // and the account is sent what the upload did not carry.
-  UploadThen(playerId, [playerId](const CloudSave& sent) {
-    if (LevelSceneFX::Instance) LevelSceneFX::Instance->CreditUnlanded();
-    const CloudSave now = CloudSave::OfDevice();
-    EnterAccount(playerId, now, now.ChangesSince(sent));
+  // Play goes on while the upload is on its way, and until the moment for the switch has come: the device then goes
+  // over with all that it holds, and the account is sent what the upload did not carry.
+  UploadThen(playerId, [this, playerId](const CloudSave& sent) {
+    AtSafeMoment([playerId, sent] {
+      SettleWhatIsOwed();
+      const CloudSave now = CloudSave::OfDevice();
+      EnterAccount(playerId, now, now.ChangesSince(sent));
+    });
   });
 }
 

@@ -47,6 +47,8 @@ class SettingWindow final : public UIWindowBase {
   void SetBtnState(const Ref<Image>& image, const Ref<Text>& label, bool on) const;
   void FetchSave(const std::string& playerId, const std::function<void(const CloudSave&)>& onArrival);
   void BindGuestTo(const std::string& playerId);
+  void EnterSaveAtSafeMoment(const std::string& playerId, const CloudSave& save);
+  void AtSafeMoment(const Action& steps);
   /// Sends every record under that player's id; the rest of the switch waits for this upload to arrive, and is given
   /// what it carried.
   void UploadThen(const std::string& owner, const std::function<void(const CloudSave& sent)>& onArrival);

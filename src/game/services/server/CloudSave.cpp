@@ -27,15 +27,6 @@ std::string Body(const std::string& id, Json data) {
 /// Numbers travel with 15 significant digits.
 Json Rounded(double value) { return TryParseDouble(Str(value)).value_or(0); }
 
-Json::Member EntryOf(const std::string& key, const SingleField& field) {
-  switch (field.m_type) {
-    case FieldType::Bool: return {EntryName(ServerDataType::Bool, key), field.GetBool()};
-    case FieldType::Int: return {EntryName(ServerDataType::Int, key), field.GetInt()};
-    case FieldType::Float: return {EntryName(ServerDataType::Float, key), Rounded(field.GetFloat())};
-    default: return {EntryName(ServerDataType::String, key), field.GetShowString()};
-  }
-}
-
 /// In the order of the records that a full upload sends.
 Json RecordsOf(const CloudSave& save) {
   Json records = Json::Object();
@@ -43,7 +34,7 @@ Json RecordsOf(const CloudSave& save) {
     if (!save.records.contains(name)) continue;
     Json entries = Json::Object();
     for (const auto& [key, field] : save.records.at(name)) {
-      const auto [entry, value] = EntryOf(key, field);
+      const auto [entry, value] = CloudSave::EntryOf(key, field);
       entries.Set(entry, value);
     }
     records.Set(name, std::move(entries));
@@ -180,11 +171,20 @@ Json ObjectOf(const List<Json::Member>& members) {
   return object;
 }
 
-std::string EntryPath(const std::string& playerId, const std::string& record, const std::string& entry) {
-  return Join(std::array{playerId, record, entry}, "\n");
+}  // namespace
+
+Json::Member CloudSave::EntryOf(const std::string& key, const SingleField& field) {
+  switch (field.m_type) {
+    case FieldType::Bool: return {EntryName(ServerDataType::Bool, key), field.GetBool()};
+    case FieldType::Int: return {EntryName(ServerDataType::Int, key), field.GetInt()};
+    case FieldType::Float: return {EntryName(ServerDataType::Float, key), Rounded(field.GetFloat())};
+    default: return {EntryName(ServerDataType::String, key), field.GetShowString()};
+  }
 }
 
-}  // namespace
+std::string ServerData::EntryPath(const std::string& playerId, const std::string& record, const std::string& entry) {
+  return Join(std::array{playerId, record, entry}, "\n");
+}
 
 void CloudSave::Fetch(const std::string& playerId, std::function<void(const CloudSave&)> onArrival, Action onFailure) {
   const auto read = [onArrival](const Json& reply) {
@@ -229,7 +229,7 @@ CloudSave CloudSave::ChangesSince(const CloudSave& older) const {
 void ServerData::UpUserData(const CloudSave& values) {
   for (const auto& [record, table] : values.records) {
     for (const auto& [key, field] : table) {
-      auto [entry, value] = EntryOf(key, field);
+      auto [entry, value] = CloudSave::EntryOf(key, field);
       Queue(record, entry, std::move(value));
     }
   }
@@ -278,16 +278,21 @@ void ServerData::UpData(bool /*force*/) {
   for (const auto& [record, entries] : flush.entries) {
     for (const auto& [entry, value] : entries.Members()) latestFlush[EntryPath(openKey, record, entry)] = flush.number;
   }
-  const std::string body = Body(openKey, ObjectOf(flush.entries));
+  SendFlush(flush);
+}
+
+void ServerData::SendFlush(const Flush& flush) {
+  const std::string body = Body(flush.playerId, ObjectOf(flush.entries));
   Logger::Info("----postData " + WithoutLoginNumber(body));
   SendUpData(flush, body);
 }
 
 void ServerData::SendUpData(const Flush& flush, const std::string& body) {
   if (!CanUpload()) return;
-  const auto read = [](const Json& reply) -> Action {
+  awaiting.insert_or_assign(flush.number, flush);
+  const auto read = [this, flush](const Json& reply) -> Action {
     if (!IsAccepted(reply)) Fail(reply.Dump());
-    return nullptr;
+    return [this, flush] { PayFromFlush(flush); };
   };
   const auto onFailure = [this, flush] {
     RetryLater([this, flush] { Resend(flush); });
@@ -310,7 +315,11 @@ void ServerData::Resend(Flush flush) {
     entries = ObjectOf(current);
   }
   std::erase_if(flush.entries, [](const Json::Member& record) { return record.second.Count() == 0; });
-  if (!flush.entries.empty()) SendUpData(flush, Body(flush.playerId, ObjectOf(flush.entries)));
+  if (flush.entries.empty()) {
+    awaiting.erase(flush.number);
+    return;
+  }
+  SendUpData(flush, Body(flush.playerId, ObjectOf(flush.entries)));
 }
 
 void ServerData::UpLoadAllData(const std::string& id, UploadCallback onResult) {

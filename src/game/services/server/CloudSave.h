@@ -11,6 +11,9 @@ struct CloudSave {
   /// The records that a full upload sends, as they are on the device.
   static CloudSave OfDevice();
 
+  /// The entry under which the cloud keeps a field: its name, type word and key, and its value.
+  static Json::Member EntryOf(const std::string& key, const SingleField& field);
+
   bool Has(const std::string& record, const std::string& key) const;
   /// The values that are new or other than in that save.
   CloudSave ChangesSince(const CloudSave& older) const;

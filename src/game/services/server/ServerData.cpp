@@ -36,6 +36,7 @@ void ServerData::SetUserId(const std::string& id) {
   loadRankType = RankType::None;
   upDataCache.clear();
   LogIn(id);
+  ResumeDebt();
 }
 
 void ServerData::ChangeUserId(const std::string& id) {

@@ -2,6 +2,7 @@
 
 #include "game/activities/ranks/RankType.h"
 #include "game/services/host/PayChannel.h"
+#include "game/services/server/CloudDebt.h"
 #include "game/shell/Singleton.h"
 
 namespace game {
@@ -63,6 +64,12 @@ class ServerData final : public Singleton<ServerData> {
                       SearchCallback callback);
   void RequestTableData(const std::string& record, ResultCallback callback);
   void ClearAcount();
+  /// What the cloud is owed once the device has gone over to the account with these values: they, and all that the
+  /// uploads of every account still carry. Nothing changes until `Owe` takes it.
+  CloudDebt DebtOfSwitch(const std::string& account, const CloudSave& values) const;
+  /// Takes that debt once it is on the disk. Each value is forgotten when the flush that carries it last is accepted,
+  /// and a start sends again what is left.
+  void Owe(CloudDebt debt);
   // How the values of a cloud save are read; bad text gives 0.
   static int GetInt(const std::string& text);
   static float GetFloat(const std::string& text);
@@ -119,10 +126,17 @@ class ServerData final : public Singleton<ServerData> {
     Entries entries;
   };
 
+  /// Names an entry of a player's.
+  static std::string EntryPath(const std::string& playerId, const std::string& record, const std::string& entry);
+
   void LogIn(const std::string& id);
   void Queue(const std::string& record, const std::string& entry, Json value);
+  void SendFlush(const Flush& flush);
   void SendUpData(const Flush& flush, const std::string& body);
   void Resend(Flush flush);
+  void PayFromFlush(const Flush& flush);
+  void ResumeDebt();
+  void SendDebtOfOthers();
   void SendSaveData(const std::string& id, const std::string& body, const std::shared_ptr<const CloudSave>& sent,
                     UploadCallback onResult);
   void MergeAllData(const Json& reply);
@@ -131,6 +145,11 @@ class ServerData final : public Singleton<ServerData> {
   int flushCount = 0;
   /// The flush that last carried each entry of each player.
   std::map<std::string, int> latestFlush;
+  /// The flushes sent and not yet accepted, by number.
+  std::map<int, Flush> awaiting;
+  CloudDebt owedToCloud;
+  /// Whether this run has read what the disk says the cloud is owed.
+  bool isDebtRead = false;
   int fullUploadCount = 0;
   RankType loadRankType = RankType::None;
   std::map<std::string, std::string> serverData;

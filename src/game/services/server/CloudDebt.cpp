@@ -1,0 +1,170 @@
+// What the cloud is owed after a switch, on the disk and in the uploads.
+
+#include "game/services/server/CloudDebt.h"
+
+#include "game/player/records/CopiedFile.h"
+#include "game/player/records/EncryptTools.h"
+#include "game/player/records/RecordManager.h"
+#include "game/services/server/CloudSave.h"
+#include "game/services/server/ServerData.h"
+#include "game/shell/Log.h"
+#include "game/shell/Params.h"
+
+namespace game {
+namespace {
+
+/// Outside the folders that a switch deletes.
+std::string DebtPath() { return GetDevice().dataFolder + "/CloudDebt.db"; }
+
+/// Names only records that the game keeps, and players that are somebody.
+CloudDebt Parse(const std::string& text) {
+  CloudDebt debt;
+  const Json noted = Json::Parse(text);
+  for (const Json& item : noted["owed"].Items()) {
+    const std::string& player = item["player"].AsString();
+    const std::string& record = item["record"].AsString();
+    if (player.empty() || !RecordManager::IsKnownRecord(record)) Fail("It names no player or an unknown record");
+    debt.owed[{player, record, item["key"].AsString()}] = {.entry = item["entry"].AsString(), .value = item["value"]};
+  }
+  return debt;
+}
+
+void AddEntry(List<std::pair<std::string, Json>>& entries, const std::string& record, const CloudDebt::Owed& owed) {
+  const auto found = std::ranges::find(entries, record, &Json::Member::first);
+  Json& values = (found != entries.end() ? *found : entries.emplace_back(record, Json::Object())).second;
+  values.Set(owed.entry, owed.value);
+}
+
+}  // namespace
+
+std::string CloudDebt::KeyOf(const std::string& entry) {
+  const auto mark = entry.find('#');
+  return mark == std::string::npos ? entry : entry.substr(mark + 1);
+}
+
+CloudDebt CloudDebt::Read() {
+  CopiedRead<CloudDebt> read = ReadCopied<CloudDebt>(DebtPath(), "CloudDebt", Parse);
+  try {
+    if (!read.value) {
+      // Nothing can be sent of it, and it must not keep anything from being written in its place.
+      for (const std::string& path : read.damaged) Files().SetAside(path);
+      return {};
+    }
+    if (read.needsWriteBack) {
+      Files().WriteAtomically({{DebtPath(), read.bytes}, {copied::CopyOf(DebtPath()), read.bytes}}, read.damaged);
+    }
+  } catch (const std::exception& error) {
+    Log::Error(Str("Can't mend what the cloud is owed: ", error.what()));
+  }
+  return std::move(read.value).value_or(CloudDebt());
+}
+
+List<FileContent> CloudDebt::Contents() const {
+  Json items = Json::Array();
+  for (const auto& [place, each] : owed) {
+    const auto& [player, record, key] = place;
+    items.Add(Json::Object(
+        {{"player", player}, {"record", record}, {"key", key}, {"entry", each.entry}, {"value", each.value}}));
+  }
+  const std::string bytes = EncryptTools::AESEncrypt(Json::Object({{"owed", items}}).Dump(), Params::PasswordKey);
+  return {{DebtPath(), bytes}, {copied::CopyOf(DebtPath()), bytes}};
+}
+
+void CloudDebt::Save() const {
+  try {
+    if (!owed.empty()) return Files().WriteAtomically(Contents());
+    // Once both are gone for good: a debt that a power loss brought back would only be sent again.
+    Files().Remove(copied::CopyOf(DebtPath()));
+    Files().RemoveLastingly(DebtPath());
+  } catch (const std::exception& error) {
+    Log::Error(Str("Can't write what the cloud is owed: ", error.what()));
+  }
+}
+
+CloudDebt ServerData::DebtOfSwitch(const std::string& account, const CloudSave& values) const {
+  CloudDebt debt = owedToCloud;
+  if (!CanUpload()) return debt;
+  const auto owe = [&debt](const std::string& player, const std::string& record, const Json::Member& entry, int since) {
+    debt.owed[{player, record, CloudDebt::KeyOf(entry.first)}] = {entry.first, entry.second, since};
+  };
+  for (const auto& [number, flush] : awaiting) {
+    for (const auto& [record, entries] : flush.entries) {
+      for (const Json::Member& entry : entries.Members()) {
+        if (latestFlush.at(EntryPath(flush.playerId, record, entry.first)) == number)
+          owe(flush.playerId, record, entry, number);
+      }
+    }
+  }
+  // The next flush carries these.
+  for (const auto& [record, entries] : upDataCache) {
+    for (const Json::Member& entry : entries.Members()) owe(openKey, record, entry, flushCount + 1);
+  }
+  for (const auto& [record, table] : values.records) {
+    for (const auto& [key, field] : table) owe(account, record, CloudSave::EntryOf(key, field), flushCount + 1);
+  }
+  return debt;
+}
+
+void ServerData::Owe(CloudDebt debt) { owedToCloud = std::move(debt); }
+
+void ServerData::PayFromFlush(const Flush& flush) {
+  awaiting.erase(flush.number);
+  bool isPaid = false;
+  for (const auto& [record, entries] : flush.entries) {
+    for (const auto& [entry, value] : entries.Members()) {
+      const auto owed = owedToCloud.owed.find({flush.playerId, record, CloudDebt::KeyOf(entry)});
+      if (owed == owedToCloud.owed.end() || owed->second.since > flush.number) continue;
+      // A later flush carries a newer value, and it may not arrive.
+      if (latestFlush.at(EntryPath(flush.playerId, record, entry)) != flush.number) continue;
+      owedToCloud.owed.erase(owed);
+      isPaid = true;
+    }
+  }
+  if (isPaid) owedToCloud.Save();
+}
+
+// At a start, what was owed before it is sent again: to another account as it was noted down, and to this one as the
+// device holds it now, since that may have moved on.
+void ServerData::ResumeDebt() {
+  if (!std::exchange(isDebtRead, true)) {
+    owedToCloud = CloudDebt::Read();
+    SendDebtOfOthers();
+  }
+  bool isForgotten = false;
+  for (auto each = owedToCloud.owed.begin(); each != owedToCloud.owed.end();) {
+    const auto& [player, record, key] = each->first;
+    const SingleField* field = player == openKey ? RecordManager::GetData(record).Find(key) : nullptr;
+    if (player == openKey && field == nullptr) {
+      each = owedToCloud.owed.erase(each);
+      isForgotten = true;
+      continue;
+    }
+    if (field != nullptr) {
+      const auto [entry, value] = CloudSave::EntryOf(key, *field);
+      Queue(record, entry, value);
+      each->second = {entry, value, flushCount + 1};
+    }
+    ++each;
+  }
+  if (isForgotten) owedToCloud.Save();
+}
+
+void ServerData::SendDebtOfOthers() {
+  std::map<std::string, Entries> byPlayer;
+  for (const auto& [place, owed] : owedToCloud.owed) {
+    const auto& [player, record, key] = place;
+    if (player != openKey) AddEntry(byPlayer[player], record, owed);
+  }
+  for (auto& [player, entries] : byPlayer) {
+    const Flush flush{++flushCount, player, std::move(entries)};
+    for (const auto& [record, values] : flush.entries) {
+      for (const auto& [entry, value] : values.Members()) {
+        latestFlush[EntryPath(player, record, entry)] = flush.number;
+        owedToCloud.owed.at({player, record, CloudDebt::KeyOf(entry)}).since = flush.number;
+      }
+    }
+    SendFlush(flush);
+  }
+}
+
+}  // namespace game
