@@ -123,13 +123,13 @@ void ServerData::PayFromFlush(const Flush& flush) {
   if (isPaid) owedToCloud.Save();
 }
 
-// At a start, what was owed before it is sent again: to another account as it was noted down, and to this one as the
-// device holds it now, since that may have moved on.
+// At the first start of a run, what an earlier run left owed is sent again: to another account as it was noted down,
+// and to this one as the device holds it now, since that may have moved on. Later in the run the uploads still carry
+// what they owe.
 void ServerData::ResumeDebt() {
-  if (!std::exchange(isDebtRead, true)) {
-    owedToCloud = CloudDebt::Read();
-    SendDebtOfOthers();
-  }
+  if (std::exchange(isDebtRead, true)) return;
+  owedToCloud = CloudDebt::Read();
+  SendDebtOfOthers();
   bool isForgotten = false;
   for (auto each = owedToCloud.owed.begin(); each != owedToCloud.owed.end();) {
     const auto& [player, record, key] = each->first;

@@ -5,6 +5,7 @@
 #include "game/player/NumberHelper.h"
 #include "game/player/UserData.h"
 #include "game/player/records/RecordManager.h"
+#include "game/services/Outside.h"
 #include "game/services/debug/DebugPCWindow.h"
 #include "game/services/server/Message.h"
 #include "game/shell/Log.h"
@@ -289,7 +290,8 @@ void ServerData::SendFlush(const Flush& flush) {
 
 void ServerData::SendUpData(const Flush& flush, const std::string& body) {
   if (!CanUpload()) return;
-  awaiting.insert_or_assign(flush.number, flush);
+  // Without a game server no reply comes, and nothing is owed.
+  if (Outside::Get().hasGameServer) awaiting.insert_or_assign(flush.number, flush);
   const auto read = [this, flush](const Json& reply) -> Action {
     if (!IsAccepted(reply)) Fail(reply.Dump());
     return [this, flush] { PayFromFlush(flush); };

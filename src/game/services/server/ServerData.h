@@ -148,7 +148,7 @@ class ServerData final : public Singleton<ServerData> {
   /// The flushes sent and not yet accepted, by number.
   std::map<int, Flush> awaiting;
   CloudDebt owedToCloud;
-  /// Whether this run has read what the disk says the cloud is owed.
+  /// Whether this run has taken up what the disk says the clouds are owed.
   bool isDebtRead = false;
   int fullUploadCount = 0;
   RankType loadRankType = RankType::None;
