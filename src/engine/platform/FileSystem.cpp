@@ -88,14 +88,15 @@ void FileSystem::WriteAtomically(const List<FileContent>& files, const List<std:
 void FileSystem::SetAside(const std::string& path) {
   if (!Exists(path)) return;
   const std::string stem = path + ".damaged";
-  std::map<int, std::string> earlier;
+  // In 64 bits, so that one more than the largest number that a name can give is still a number.
+  std::map<std::int64_t, std::string> earlier;
   for (const FileEntry& entry : FilesIn(fs::path(path).parent_path().string())) {
     if (!entry.path.starts_with(stem)) continue;
     if (const auto number = TryParseInt(std::string_view(entry.path).substr(stem.size())); number && *number > 0) {
       earlier[*number] = entry.path;
     }
   }
-  int newest = earlier.empty() ? 1 : earlier.rbegin()->first + 1;
+  std::int64_t newest = earlier.empty() ? 1 : earlier.rbegin()->first + 1;
   // A folder may stand under such a name too, and nothing can be renamed onto it.
   while (Exists(Str(stem, newest))) ++newest;
   Rename(path, Str(stem, newest));

@@ -41,6 +41,15 @@ class StuckRecords final : public FileSystem {
   }
 };
 
+/// The disk, on which the copy of a switch's note can't be put in place, once the note is.
+class StuckNoteCopy final : public FileSystem {
+ public:
+  void Rename(const std::string& from, const std::string& to) override {
+    if (to.ends_with("/Switch.db.copy")) Fail("Input/output error");
+    FileSystem::Rename(from, to);
+  }
+};
+
 class Account : public ServicesTest {
  protected:
   void OpenSettings() {
@@ -119,6 +128,27 @@ class Account : public ServicesTest {
       Do("tap GameEndRewardWindow.OnClickGetBtn");
     }
     return earned;
+  }
+
+  /// A switch to another account fails on that disk, with the window of a failed save.
+  void FailASwitchOn(std::shared_ptr<FileSystem> disk) {
+    GetDevice().files = std::move(disk);
+    LogIn("other");
+    Do("wait 3");
+    EXPECT_TRUE(UIManager::GetUI<SaveFailedWindow>());
+    GetDevice().files = nullptr;
+  }
+
+  /// The device goes over to the account once the whole upload of the one that it leaves has gone out, and the coins
+  /// that it has then go in a small upload that fails.
+  void LeaveWhileAFlushFails(const std::string& account, double coins) {
+    Do("server save_data_url delay 2");
+    LogIn(account);
+    Do("frames 3");
+    Do("server up_data_url down");
+    UserData::SetCoin(coins);
+    AwaitBoot();
+    ASSERT_EQ(Server().openKey, account);
   }
 
   static void Fill(const std::string& window, int index, const std::string& text) {
@@ -282,16 +312,47 @@ TEST_F(Account, AnAccountThatIsLeftIsSentWholeBeforeTheDeviceIsCleared) {
 TEST_F(Account, ASwitchThatCantBeNotedDownLeavesTheDeviceAsItWas) {
   const std::string guest = Server().openKey;
   UserData::SetCoin(5000000);
-  GetDevice().files = std::make_shared<FullDisk>();
-  LogIn("other");
-  Do("wait 3");
-  EXPECT_TRUE(UIManager::GetUI<SaveFailedWindow>());
+  FailASwitchOn(std::make_shared<FullDisk>());
   EXPECT_EQ(Server().openKey, guest);
-  GetDevice().files = nullptr;
   Restart();
   Do("until scene LevelScene 20");
   EXPECT_EQ(Server().openKey, guest);
   EXPECT_EQ(UserData::GetCoin(), 5000000);
+}
+
+// The note was in place when the switch failed, and the device plays on as it was: no later boot may take that note up.
+TEST_F(Account, ASwitchThatFailsAfterItsNoteIsInPlaceLeavesNoSwitchNoted) {
+  const std::string guest = Server().openKey;
+  UserData::SetCoin(5000000);
+  FailASwitchOn(std::make_shared<StuckNoteCopy>());
+  EXPECT_FALSE(Files().Exists(GetDevice().dataFolder + "/Switch.db"));
+  EXPECT_FALSE(Files().Exists(GetDevice().dataFolder + "/CloudDebt.db"));
+  UserData::SetCoin(6000000);
+  Do("frames 2");
+  Restart(drive::Ending::Kill);
+  Do("until scene LevelScene 20");
+  EXPECT_EQ(Server().openKey, guest);
+  EXPECT_EQ(UserData::GetCoin(), 6000000);
+  Do("errors");
+}
+
+// An account that the device goes back to takes its save with what its cloud has not taken yet laid over it.
+TEST_F(Account, AnAccountComeBackToBeforeItsCloudHasCaughtUpKeepsItsValues) {
+  const std::string first = BecomeWeChatAccount();
+  UserData::SetCoin(3333);
+  Do("wait 1");
+  LeaveWhileAFlushFails("second", 5555);
+  ASSERT_NE(CoinsInCloud(first), 5555);
+  LogIn(first);
+  AwaitBoot();
+  ASSERT_EQ(Server().openKey, first);
+  EXPECT_EQ(UserData::GetCoin(), 5555);
+  Do("server up_data_url ok");
+  Do("wait 5");
+  EXPECT_EQ(CoinsInCloud(first), 5555);
+  Restart(drive::Ending::Kill);
+  AwaitBoot();
+  EXPECT_EQ(UserData::GetCoin(), 5555);
 }
 
 // Another upload that arrives says nothing of the switch's own.
@@ -431,14 +492,7 @@ TEST_F(Account, WhatASwitchOwesTheCloudsOutlivesAKill) {
   EXPECT_EQ(InCloud("other", "GameData", "GameStar"), 60);
   EXPECT_FALSE(Files().Exists(debt));
 
-  // The coins go out after the account's whole upload, in a flush that fails.
-  Do("server save_data_url delay 2");
-  LogIn("second");
-  Do("frames 3");
-  Do("server up_data_url down");
-  UserData::SetCoin(5555);
-  AwaitBoot();
-  ASSERT_EQ(Server().openKey, "second");
+  LeaveWhileAFlushFails("second", 5555);
   ASSERT_NE(CoinsInCloud("other"), 5555);
   EXPECT_TRUE(Files().Exists(debt));
   Restart(drive::Ending::Kill);

@@ -99,7 +99,7 @@ struct RecordManager {
   // Giving the device to another user. The switch is noted down before anything is deleted, and a boot finishes one
   // that a kill cut short, so that the device holds either the old user's records whole or the new user's.
   /// Notes down that the device is to hold these records alone, for that user, and writes the other files in the same
-  /// step; throws when that can't be written, and then the disk is as it was.
+  /// step, before the note; throws when that can't be written, and then no switch is noted down.
   static void BeginSwitch(const std::string& userId, const std::map<std::string, RecordTable>& records,
                           const List<FileContent>& alongside = {});
   /// Deletes every record and writes the new user's, when a switch has been noted down.

@@ -86,10 +86,22 @@ void RecordManager::BeginSwitch(const std::string& userId, const std::map<std::s
   for (const auto& [name, table] : records) texts.Set(name, table.ToText());
   const std::string note =
       EncryptTools::AESEncrypt(Json::Object({{"userId", userId}, {"records", texts}}).Dump(), Params::PasswordKey);
-  // The note's names come first: where a kill leaves only those, the switch is still finished.
-  List<FileContent> files = {{NotePath(), note}, {RecordFile::CopyOf(NotePath()), note}};
-  files.insert(files.end(), alongside.begin(), alongside.end());
-  Files().WriteAtomically(files);
+  // The note comes last: it is its renaming that begins the switch.
+  List<FileContent> files = alongside;
+  files.insert(files.end(), {{NotePath(), note}, {RecordFile::CopyOf(NotePath()), note}});
+  try {
+    Files().WriteAtomically(files);
+  } catch (...) {
+    // A rename that failed after the note's own would leave a switch noted down that nothing goes on with, and that
+    // the next boot would finish over what is played meanwhile.
+    try {
+      Files().Remove(RecordFile::CopyOf(NotePath()));
+      Files().RemoveLastingly(NotePath());
+    } catch (const std::exception& error) {
+      Log::Error(Str("Can't take back the note of a switch: ", error.what()));
+    }
+    throw;
+  }
 }
 
 // Done again from the start after a kill, whatever step it had reached.

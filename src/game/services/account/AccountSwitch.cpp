@@ -49,28 +49,39 @@ CloudSave OwedTo(const std::string& playerId, const CloudSave& unsent) { return 
 /// Hands all that is on its way to the player to the account that the device holds: the tokens in flight, and what
 /// the open windows owe, which they pay as they close. The tokens fly on as a picture.
 void SettleWhatIsOwed() {
-  if (LevelSceneFX::Instance) LevelSceneFX::Instance->CreditUnlanded();
   UIManager::CloseAllUI();
+  if (LevelSceneFX::Instance) LevelSceneFX::Instance->CreditUnlanded();
+}
+
+/// The account's save with what this device still owes its cloud laid over it, as that is newer: an account that was
+/// left in this run or the last, whose small uploads have not all been taken.
+CloudSave WithOwed(const std::string& playerId, CloudSave save) {
+  for (const auto& [record, table] : ServerData::Instance().StillOwed(playerId).records) {
+    for (const auto& [key, field] : table) save.records[record].Set(key, field);
+  }
+  return save;
 }
 
 /// The device gives way to the account's records whole, or, when it can't note that down first, stays as it was.
 /// What the account's cloud lacks of them follows in the small uploads, and what the clouds are owed stays on the
 /// disk until they have taken it.
 void EnterAccount(const std::string& playerId, const CloudSave& save, const CloudSave& unsent = {}) {
+  const CloudSave owed = OwedTo(playerId, unsent);
   try {
-    CloudDebt debt = ServerData::Instance().DebtOfSwitch(playerId, OwedTo(playerId, unsent));
+    CloudDebt debt = ServerData::Instance().DebtOfSwitch(playerId, owed);
     RecordManager::BeginSwitch(playerId, RecordsOf(playerId, save), debt.Contents());
     ServerData::Instance().Owe(std::move(debt));
   } catch (const std::exception& error) {
     Log::Error(Str("Can't switch the account: ", error.what()));
+    // A rename that failed after the debt's may have left the new debt on the disk.
+    ServerData::Instance().Debt().Save();
     UIManager::OpenUIWindow<SaveFailedWindow>();
     return;
   }
   if (LevelSceneFX::Instance) LevelSceneFX::Instance->SetEnabled(false);
   ServerData::Instance().ChangeUserId(playerId);
   RecordManager::FinishSwitch();
-  ServerData::Instance().UpUserData(unsent);
-  ServerData::Instance().UpUserData("UserName", "platform", NameOf(AndroidPlatform::WEIXIN));
+  ServerData::Instance().UpUserData(owed);
   Scenes::Load(ApplicationManager::MainScene);
 }
 
@@ -123,7 +134,7 @@ void SettingWindow::LoginAccount(const std::string& playerId) {
 void SettingWindow::EnterSaveAtSafeMoment(const std::string& playerId, const CloudSave& save) {
   AtSafeMoment([playerId, save] {
     SettleWhatIsOwed();
-    EnterAccount(playerId, save);
+    EnterAccount(playerId, WithOwed(playerId, save));
   });
 }
 

@@ -23,8 +23,11 @@ CloudDebt Parse(const std::string& text) {
   for (const Json& item : noted["owed"].Items()) {
     const std::string& player = item["player"].AsString();
     const std::string& record = item["record"].AsString();
-    if (player.empty() || !RecordManager::IsKnownRecord(record)) Fail("It names no player or an unknown record");
-    debt.owed[{player, record, item["key"].AsString()}] = {.entry = item["entry"].AsString(), .value = item["value"]};
+    const std::string& key = item["key"].AsString();
+    const std::string& entry = item["entry"].AsString();
+    if (player.empty() || !RecordManager::IsKnownRecord(record) || CloudDebt::KeyOf(entry) != key)
+      Fail("It names no player, an unknown record, or an entry of another key");
+    debt.owed[{player, record, key}] = {.entry = entry, .value = item["value"]};
   }
   return debt;
 }

@@ -367,6 +367,26 @@ void ServerData::SendSaveData(const std::string& id, const std::string& body,
           {.errorPrefix = "UpLoadAll Error：", .logPrefix = "---数据上传 ", .read = read, .onFailure = onFailure}));
 }
 
+CloudSave ServerData::StillOwed(const std::string& player) const {
+  std::map<std::string, Json> entries;
+  for (const auto& [place, owed] : owedToCloud.owed) {
+    if (std::get<0>(place) == player) entries[std::get<1>(place)].Set(owed.entry, owed.value);
+  }
+  for (const auto& [number, flush] : awaiting) {
+    if (flush.playerId != player) continue;
+    for (const auto& [record, values] : flush.entries) {
+      for (const auto& [entry, value] : values.Members()) {
+        if (latestFlush.at(EntryPath(player, record, entry)) == number) entries[record].Set(entry, value);
+      }
+    }
+  }
+  CloudSave owed;
+  for (const auto& [record, values] : entries) {
+    if (auto table = ReadRecord(record, values)) owed.records[record] = std::move(*table);
+  }
+  return owed;
+}
+
 void ServerData::GetAllData() {
   const auto read = [this, player = openKey](const Json& reply) -> Action {
     Logger::Info("---AllData " + WithoutLoginNumber(reply.Dump()));

@@ -70,6 +70,10 @@ class ServerData final : public Singleton<ServerData> {
   /// Takes that debt once it is on the disk. Each value is forgotten when the flush that carries it last is accepted,
   /// and a start sends again what is left.
   void Owe(CloudDebt debt);
+  const CloudDebt& Debt() const { return owedToCloud; }
+  /// What that player's cloud has not yet taken of this device's values: what is owed to it, and what unanswered
+  /// flushes carry last.
+  CloudSave StillOwed(const std::string& player) const;
   // How the values of a cloud save are read; bad text gives 0.
   static int GetInt(const std::string& text);
   static float GetFloat(const std::string& text);
