@@ -1,11 +1,15 @@
 // Damaged saves, strange replies and sudden deaths. TEST_SEED and TEST_ROUNDS give other and longer runs.
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
@@ -17,6 +21,7 @@
 #include "game/services/host/AndroidManager.h"
 #include "game/services/server/CloudSave.h"
 #include "game/services/server/Message.h"
+#include "game/shell/ApplicationManager.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/Params.h"
 #include "support/Found.h"
@@ -346,6 +351,25 @@ class DyingDisk final : public FileSystem {
   int removalsLeft;
 };
 
+/// The moments of a life in which a guest binds an account while it plays a match, in their order: in the lobby
+/// before the match, in the match, on its result, back in the lobby until the switch, in the boot that follows it, and
+/// as the account.
+NAMED_ENUM(Moment, Lobby, Match, Result, Back, Boot, Account);
+
+/// How a guest plays a match while the upload of its binding is on the way.
+struct MatchPlan {
+  /// Where a chosen step or removal starts to count, or when a kill at a moment is due.
+  Moment dyingIn = Moment::Lobby;
+  /// Seconds by which the upload's reply is late; or, when it fails first, seconds of the match until it goes through.
+  float uploadLate = 0;
+  bool uploadFailsFirst = false;
+  bool isRanked = false;
+  /// From the lobby's button, or as the mode's entry does.
+  bool taps = false;
+  /// The accounts of earlier games, the latest first: a guest still goes back to one whose cloud holds its own upload.
+  List<std::string> earlierAccounts;
+};
+
 /// What one killed game does. Without a chosen step or removal, the moment of death is left to the caller.
 struct Life {
   int dyingStep = 0;
@@ -355,6 +379,8 @@ struct Life {
   int coins = 0;
   /// As a guest whose account has no save yet, which it plays on while its upload is on the way there.
   bool isBinding = false;
+  /// As such a guest that plays a match meanwhile; without `switchTo`, it only boots and sees the cloud catch up.
+  std::optional<MatchPlan> match;
 };
 
 constexpr std::array kSavingRecords{"UserData", "Hero", "Shop"};
@@ -379,10 +405,15 @@ Json SwitchedTo(const std::string& account, const Json& now) {
       {{"id", account}, {"coins", CoinsInCloud(account).value_or(0)}, {"stars", stars.value_or(0)}, {"saves", saves}});
 }
 
-/// Whether the boot found that account as it was, with no fewer saves.
+/// Whether the boot found that account as it was, with no fewer saves. What a match pays may still have been on its
+/// way when the account was seen: its stars until they are settled, and its coins and pass points until all is paid.
 bool IsStill(const Json& booted, const Json& before) {
-  for (const char* part : {"id", "coins", "stars"}) {
-    if (booted[part] != before[part]) return false;
+  const auto says = [&before](const char* flag) { return !before.Has(flag) || before[flag].AsBool(); };
+  if (booted["id"] != before["id"]) return false;
+  if (says("starsSettled") && booted["stars"] != before["stars"]) return false;
+  for (const char* part : {"coins", "pass"}) {
+    if (!before.Has(part)) continue;
+    if (says("paid") ? booted[part] != before[part] : booted[part].AsInt() < before[part].AsInt()) return false;
   }
   for (int index = 0; index < booted["saves"].Count(); ++index) {
     if (booted["saves"][index].AsInt() < before["saves"][index].AsInt()) return false;
@@ -429,11 +460,242 @@ void Tell(int pipe, const Json& report) {
   _exit(1);
 }
 
-Json ReadReport(int pipe) {
-  std::string line;
-  for (char letter = 0; read(pipe, &letter, 1) == 1 && letter != '\n';) line += letter;
-  return Json::TryParse(line).value_or(Json());
+/// The device's coins and stars, and what the cloud of its account holds of them.
+Json CloudAndDevice() {
+  const std::string id = ServerData::Instance().GetUserId();
+  const auto either = [](std::optional<int> value) { return value ? Json(*value) : Json(); };
+  const Json device = Json::Object({{"coins", ToInt(UserData::GetCoin())}, {"stars", saved::GameStar().Get()}});
+  const Json cloud =
+      Json::Object({{"coins", either(CoinsInCloud(id))}, {"stars", either(InCloud(id, "GameData", "GameStar"))}});
+  return Json::Object({{"id", id}, {"device", device}, {"cloud", cloud}});
 }
+
+bool HasCaughtUp() {
+  const Json seen = CloudAndDevice();
+  return seen["cloud"] == seen["device"];
+}
+
+/// Whether that account's cloud save is one that the guest uploaded itself, for a binding that did not go over.
+bool HoldsUploadOf(const std::string& account, const std::string& guest) {
+  const Json save = standins::Sandbox::Get().server->store.Get("save/" + account);
+  if (!save.Has("UserName")) return false;
+  const auto members = save["UserName"].Members();
+  return std::ranges::any_of(
+      members, [&](const auto& each) { return each.first.ends_with("#UserId") && each.second.Text() == guest; });
+}
+
+/// A guest that binds an account while it plays a match, and then plays on as the account. Before each frame it says
+/// what is on the disk, as the ends that a kill may leave it at, and saves more; it says too each moment that it
+/// reaches, and what the cloud holds once it has caught up.
+class MatchLife {
+ public:
+  MatchLife(const std::string& folder, int pipe, const Life& life)
+      : driver({.sandbox = true, .dataFolder = folder}), pipe(pipe), life(life), plan(*life.match) {}
+
+  [[noreturn]] void Live() {
+    driver.Do("until scene LevelScene 30");
+    Json report = Json::Object({{"booted", Seen()}});
+    driver.RunUntil(HasCaughtUp, kCatchUpSeconds);
+    report.Set("cloud", CloudAndDevice());
+    if (life.switchTo.empty()) {
+      Tell(pipe, report);
+      for (;;) Play([] { return false; }, kPayingSeconds);
+    }
+    BecomeGuest();
+    Tell(pipe, report.Set("ends", Ends()));
+    Reach(Moment::Lobby);
+    LogIn();
+    Play([] { return false; }, kLobbySeconds);
+    PlayTheMatch();
+    CollectTheResult();
+    Reach(Moment::Back);
+    Play([this] { return IsSwitched(); }, kLongestWaitForTheSwitch);
+    Reach(Moment::Boot);
+    Play([] { return ApplicationManager::isMainScene(); }, kLongestBoot);
+    Play([] { return ApplicationManager::isLevelScene() && !Scenes::IsLoading(); }, kLongestBoot);
+    Reach(Moment::Account);
+    Play(HasCaughtUp, kCatchUpSeconds);
+    Tell(pipe, Json::Object({{"cloud", CloudAndDevice()}}));
+    // Any token of the result still in flight lands; then nothing more is on its way.
+    Play([] { return false; }, kPayingSeconds);
+    isPaid = true;
+    for (;;) Play([] { return false; }, kPayingSeconds);
+  }
+
+ private:
+  static constexpr float kCatchUpSeconds = 5;
+  static constexpr float kLongestWaitForTheSwitch = 120;
+  static constexpr float kLongestBoot = 20;
+  static constexpr float kLongestMatch = 400;
+  static constexpr float kPayingSeconds = 3;
+  static constexpr float kResultSeconds = 1;
+  static constexpr float kLobbySeconds = 0.5F;
+  /// The frames from one save to the next at each moment: a match and a boot have many.
+  static constexpr std::array kFramesASave{1, 120, 1, 1, 4, 1};
+
+  /// A new device is made a veteran first. Any device becomes a guest again, which goes back to an account whose cloud
+  /// holds its own upload, or else binds a new one.
+  void BecomeGuest() {
+    const bool isGuest = !AndroidManager::IsWeChatAccount();
+    if (saved::GameStar().Get() == 0) {
+      driver.Do("preset veteran");
+      driver.Do("set UserName isShowBangDing bool true");
+    }
+    const std::string guest = ServerData::Instance().GetUserId();
+    const auto earlier =
+        std::ranges::find_if(plan.earlierAccounts, [&](const auto& each) { return HoldsUploadOf(each, guest); });
+    account = isGuest && earlier != plan.earlierAccounts.end() ? *earlier : life.switchTo;
+    RecordManager::SaveRecord("UserName", "platform", "");
+    UserData::SetCoin(life.coins);
+    driver.Do("frames 2");
+  }
+
+  void LogIn() {
+    driver.Do(plan.uploadFailsFirst ? "server save_data_url down"
+                                    : Str("server save_data_url delay ", plan.uploadLate));
+    driver.Do("show SettingWindow");
+    driver.Do("callback OnWeiLoginSuccess " + account);
+    driver.Do("close-windows");
+  }
+
+  void PlayTheMatch() {
+    Reach(Moment::Match);
+    const bool taps = plan.taps && UserData::GetCurLife() >= UserData::gameLife;
+    if (taps) driver.Do(plan.isRanked ? "tap Main.PlayMatchGame" : "tap Main.PlayGame");
+    if (!taps) driver.Do(plan.isRanked ? "enter match" : "enter training");
+    Play([] { return Scenes::ActiveName() == "GameScene"; }, kLongestBoot);
+    driver.Do("autopilot on");
+    const auto isOver = [this] { return driver.Answer("until control GameEndWindow.OnClickOkBtn 0")["ok"].AsBool(); };
+    if (plan.uploadFailsFirst) {
+      Play(isOver, plan.uploadLate);
+      driver.Do("server save_data_url ok");
+    }
+    Play(isOver, kLongestMatch);
+  }
+
+  void CollectTheResult() {
+    Reach(Moment::Result);
+    driver.Do("autopilot off");
+    Play([] { return false; }, kResultSeconds);
+    // After a lower place the gold is collected with the button that leads to the followers.
+    if (!driver.Answer("tap getBtn")["ok"].AsBool()) driver.Do("tap GameEndWindow.OnClickOkBtn");
+  }
+
+  /// Plays until it is so, or for that many seconds. Before each frame it says what is on the disk, and then saves
+  /// more, which the frame writes.
+  void Play(const std::function<bool()>& isDone, float seconds) {
+    const bool isSo = driver.RunUntil(
+        [&] {
+          if (getppid() != parent) _exit(1);
+          Tell(pipe, Json::Object({{"ends", Ends()}}));
+          if (isDone()) return true;
+          if (++frames % kFramesASave.at(static_cast<std::size_t>(ValueOf(moment))) == 0) {
+            for (const char* record : kSavingRecords) Saved<int>{record, "saves"}.Add(1);
+          }
+          return false;
+        },
+        seconds);
+    if (!isSo) driver.RunFrames();
+  }
+
+  void Reach(Moment reached) {
+    moment = reached;
+    if (reached == Moment::Match) isPaid = false;
+    if (reached == plan.dyingIn && (life.dyingStep > 0 || life.dyingRemoval > 0))
+      GetDevice().files = std::make_shared<DyingDisk>(life.dyingStep, life.dyingRemoval);
+    Tell(pipe, Json::Object({{"moment", ValueOf(reached)}}));
+  }
+
+  bool IsSwitched() const { return ServerData::Instance().GetUserId() == account; }
+
+  /// Where the device is, with what a match may still change.
+  Json Seen() const {
+    Json seen = Standing();
+    seen.Set("pass", UserData::GetZhuhoulingScore());
+    seen.Set("starsSettled", moment != Moment::Match);
+    seen.Set("paid", isPaid);
+    return seen;
+  }
+
+  /// The guest as it is, or the account with all of it; once the switch is made, the account alone.
+  Json Ends() const {
+    const Json now = Seen();
+    return IsSwitched() ? Json::Array({now}) : Json::Array({now, Json(now).Set("id", account)});
+  }
+
+  const pid_t parent = getppid();
+  drive::Driver driver;
+  int pipe;
+  const Life& life;
+  const MatchPlan& plan;
+  std::string account;
+  Moment moment = Moment::Lobby;
+  bool isPaid = true;
+  int frames = 0;
+};
+
+[[noreturn]] void BindInAMatch(const std::string& folder, int pipe, const Life& life) {
+  try {
+    MatchLife(folder, pipe, life).Live();
+  } catch (const std::exception& error) {
+    Tell(pipe, Json::Object({{"failed", error.what()}}));
+  }
+  _exit(1);
+}
+
+/// Hears a game's lines on the pipe, without ever leaving it to wait on a full pipe.
+class Hearing {
+ public:
+  explicit Hearing(int given) : pipe(given) {}
+
+  /// The next line, once one has come within that many milliseconds (-1: however long); nothing at the end.
+  std::optional<Json> Next(int milliseconds) {
+    for (;;) {
+      if (const auto end = buffer.find('\n'); end != std::string::npos) {
+        const std::string line = buffer.substr(0, end);
+        buffer.erase(0, end + 1);
+        return Json::TryParse(line).value_or(Json());
+      }
+      pollfd waiting{.fd = pipe, .events = POLLIN, .revents = 0};
+      if (hasEnded || poll(&waiting, 1, milliseconds) <= 0) return std::nullopt;
+      std::array<char, 4096> bytes{};
+      const ssize_t count = read(pipe, bytes.data(), bytes.size());
+      if (count <= 0) {
+        hasEnded = true;
+        return std::nullopt;
+      }
+      buffer.append(bytes.data(), static_cast<std::size_t>(count));
+    }
+  }
+
+  bool HasEnded() const { return hasEnded; }
+
+ private:
+  int pipe;
+  std::string buffer;
+  bool hasEnded = false;
+};
+
+/// What a killed game said: where it booted, and what it said as it played.
+struct Heard {
+  Json report;
+  /// The last of the progress that a binding guest said was on the disk while it switched, if it said any.
+  Json kept;
+  /// The last ends that a game which plays a match gave, the last moment that it reached, and what it saw of the cloud
+  /// after its switch.
+  Json ends;
+  std::optional<Moment> moment;
+  List<Json> clouds;
+  List<std::string> failures;
+
+  void Take(const Json& line) {
+    if (line.Has("kept")) kept = line["kept"];
+    if (line.Has("ends")) ends = line["ends"];
+    if (line.Has("moment")) moment = static_cast<Moment>(line["moment"].AsInt());
+    if (line.Has("cloud")) clouds.push_back(line["cloud"]);
+    if (line.Has("failed")) failures.push_back(line["failed"].AsString());
+  }
+};
 
 int SavesIn(const std::string& path) {
   RecordTable table;
@@ -464,28 +726,51 @@ Life LifeOf(int round, RandomStream& random, const Json& standing) {
   return life;
 }
 
-/// Forks a game, hears where it booted, and kills it. Says whether it died at its chosen step. `kept` is the last of
-/// the progress that the game said was on the disk while it switched, if it said any.
-bool KillOne(const std::string& folder, const Life& life, RandomStream& random, Json& report, Json& kept) {
+/// How long, in milliseconds of real time, a kill at each moment may wait once the game has reached it.
+constexpr std::array kMomentMs{400, 2000, 250, 250, 1200, 1500};
+
+/// Forks a game, hears where it booted and what it says as it plays, and kills it. Says whether it died at its chosen
+/// step. A game that plays a match dies at a step or removal counted from a moment of its life, or in that moment.
+bool KillOne(const std::string& folder, const Life& life, RandomStream& random, Heard& heard) {
   std::array<int, 2> ends{};
   EXPECT_EQ(pipe(ends.data()), 0);
   const pid_t child = fork();
   EXPECT_GE(child, 0);
-  if (child == 0) SaveForEver(folder, ends[1], life);
+  if (child == 0) life.match ? BindInAMatch(folder, ends[1], life) : SaveForEver(folder, ends[1], life);
   close(ends[1]);
-  report = ReadReport(ends[0]);
-  const auto wait = static_cast<useconds_t>(random.Int(0, 50'000));
+  Hearing hearing(ends[0]);
+  heard.report = hearing.Next(-1).value_or(Json());
+  if (heard.report.Has("ends")) heard.ends = heard.report["ends"];
+  const auto listen = [&](std::chrono::microseconds longest, const std::function<bool()>& isDone) {
+    const auto end = std::chrono::steady_clock::now() + longest;
+    while (!hearing.HasEnded() && !isDone() && std::chrono::steady_clock::now() < end) {
+      if (const auto line = hearing.Next(1)) heard.Take(*line);
+    }
+  };
+  const auto never = [] { return false; };
+  const int wait = random.Int(0, 50'000);
   const bool isChosen = life.dyingStep > 0 || life.dyingRemoval > 0;
   // A game that dies at a chosen step is left to reach it, however slow the machine; the others die at a moment.
-  if (!isChosen) usleep(life.switchTo.empty() ? wait : wait * 20);
-  int waited = 0;
-  for (; isChosen && waited < kLongestDyingMs && waitpid(child, nullptr, WNOHANG) == 0; ++waited) usleep(1'000);
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  kept = Json();
-  for (Json line = ReadReport(ends[0]); line.Has("kept"); line = ReadReport(ends[0])) kept = line["kept"];
+  if (!isChosen && life.match && !life.switchTo.empty()) {
+    const Moment due = life.match->dyingIn;
+    listen(std::chrono::milliseconds(kLongestDyingMs), [&] { return heard.moment >= due; });
+    listen(std::chrono::milliseconds(random.Int(0, kMomentMs.at(static_cast<std::size_t>(ValueOf(due))))), never);
+  } else if (!isChosen) {
+    listen(std::chrono::microseconds(life.switchTo.empty() ? wait : wait * 20), never);
+  }
+  // It raises its own death at its step; a game whose pipe has closed is dying or dead.
+  int status = 0;
+  const auto isDead = [&] { return waitpid(child, &status, hearing.HasEnded() ? 0 : WNOHANG) == child; };
+  bool hasDied = false;
+  if (isChosen) listen(std::chrono::milliseconds(kLongestDyingMs), [&] { return hasDied = isDead(); });
+  if (isChosen && !hasDied && hearing.HasEnded()) hasDied = isDead();
+  if (!hasDied) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  for (auto line = hearing.Next(-1); line; line = hearing.Next(-1)) heard.Take(*line);
   close(ends[0]);
-  return isChosen && waited < kLongestDyingMs;
+  return hasDied && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 /// Damages one file of a note that a kill left whole twice: truncated, one byte changed, emptied or removed. The other
@@ -508,13 +793,50 @@ bool DamageOneFileOfTheNote(const std::string& folder, RandomStream& random) {
 struct KillCount {
   int cutSwitches = 0;
   int damagedNotes = 0;
+  /// How often the cloud of the device's account was seen to have caught up with it.
+  int cloudChecks = 0;
 };
 
 using LifeChooser = std::function<Life(int round, RandomStream& random, const Json& standing)>;
 
+/// A few seconds after a boot or a switch, the cloud of the account that the device holds has its coins and stars.
+void ExpectCaughtUp(const Json& seen) {
+  EXPECT_EQ(seen["cloud"], seen["device"]) << "the cloud of " << seen["id"].Text() << " is behind the device";
+}
+
+/// The accounts of the last few games, which a later game may come back to. The stand-in server writes all that it
+/// keeps at each of its replies, so it is made to forget the saves of every other account, and stays quick.
+class RecentAccounts {
+ public:
+  void Saw(const Json& booted, const Json& ends) {
+    std::set<std::string>& accounts = games.emplace_back(std::set{booted["id"].AsString()});
+    for (const Json& end : ends.IsArray() ? ends.Items() : std::vector<Json>()) accounts.insert(end["id"].AsString());
+    if (games.size() > kRecentGames) games.pop_front();
+  }
+
+  void ForgetOthers(const std::string& folder) const {
+    const std::string path = folder + "/sandbox-server.json";
+    const auto stored = Json::TryParse(FileSystem().Read(path).value_or(""));
+    if (!stored || !stored->IsObject()) return;
+    constexpr std::string_view kSave = "save/";
+    Json kept = Json::Object();
+    for (const auto& [name, document] : stored->Members()) {
+      const bool isRecent =
+          std::ranges::any_of(games, [&](const auto& each) { return each.contains(name.substr(kSave.size())); });
+      if (!name.starts_with(kSave) || isRecent) kept.Set(name, document);
+    }
+    FileSystem().WriteAtomically({{path, kept.Dump()}});
+  }
+
+ private:
+  static constexpr std::size_t kRecentGames = 5;
+
+  std::deque<std::set<std::string>> games;
+};
+
 /// Kills one game after another, each living as it is told, and checks what each boot finds. After a kill inside a
-/// switch that left its note whole twice, one file of the note is damaged.
-KillCount KillRounds(const LifeChooser& lifeOf) {
+/// switch that left its note whole twice, one file of the note is damaged. The last game lives as `last` does.
+KillCount KillRounds(const LifeChooser& lifeOf, const Life& last = {}) {
   const std::string folder = Str(testing::TempDir(), "zavrosk-killed-", getpid());
   RandomStream random(static_cast<std::uint64_t>(Knob("TEST_SEED", 1)));
   std::map<std::string, int> savesSeen;
@@ -525,6 +847,10 @@ KillCount KillRounds(const LifeChooser& lifeOf) {
   int switchesUndone = 0;
   int keptChecked = 0;
   int damagedNotes = 0;
+  int cloudChecks = 0;
+  int cloudsBehind = 0;
+  std::map<std::string, int> killsIn;
+  RecentAccounts recentAccounts;
   Json standing;
   // The two ways in which the last game's switch may have ended; null when it switched nothing.
   Json ends;
@@ -534,10 +860,11 @@ KillCount KillRounds(const LifeChooser& lifeOf) {
   // The last game only boots, to show where the last kill left the player.
   for (int round = 0; round <= rounds; ++round) {
     SCOPED_TRACE(Str("round ", round));
-    Json report;
-    Json keptNow;
-    const Life life = round < rounds ? lifeOf(round, random, standing) : Life{};
-    const bool diedAtItsStep = KillOne(folder, life, random, report, keptNow);
+    Heard heard;
+    const Life life = round < rounds ? lifeOf(round, random, standing) : last;
+    const bool diedAtItsStep = KillOne(folder, life, random, heard);
+    const Json& report = heard.report;
+    for (const std::string& failure : heard.failures) ADD_FAILURE() << "the game failed: " << failure;
     if (!report.Has("booted")) {
       ADD_FAILURE() << "the game never booted";
       break;
@@ -550,17 +877,29 @@ KillCount KillRounds(const LifeChooser& lifeOf) {
       EXPECT_TRUE(std::ranges::any_of(allowed, [&](const Json& end) { return IsStill(booted, end); }))
           << booted.Dump() << " after " << (ends.IsArray() ? ends : standing).Dump();
     }
-    if (ends.IsArray()) ++(booted["id"] == ends[1]["id"] ? switchesMade : switchesUndone);
+    const bool hasSwitched = ends.IsArray() && booted["id"] == ends[ends.Count() - 1]["id"];
+    if (ends.IsArray()) ++(hasSwitched ? switchesMade : switchesUndone);
+    // A switch owes the account's cloud all that its upload lacked until the server has taken it, so a few seconds
+    // after it, or after the boot that follows it, the cloud holds the device's coins and stars. What a kill cuts
+    // short of the small uploads of an account that stays reaches its cloud only with a later change, or with the
+    // whole upload of a switch away from it.
+    if (report.Has("cloud") && !hasSwitched) cloudsBehind += report["cloud"]["cloud"] != report["cloud"]["device"];
+    if (report.Has("cloud") && hasSwitched) heard.clouds.insert(heard.clouds.begin(), report["cloud"]);
+    for (const Json& cloud : heard.clouds) ExpectCaughtUp(cloud);
+    cloudChecks += heard.clouds.Count();
+    if (heard.moment && round < rounds) ++killsIn[NameOf(*heard.moment)];
     keptChecked += kept.IsArray() ? 1 : 0;
     for (int index = 0; kept.IsArray() && index < kept.Count(); ++index) {
       EXPECT_GE(booted["saves"][index].AsInt(), kept[index].AsInt()) << "lost what was played during the switch";
     }
     standing = report["booted"];
-    ends = report["ends"].Count() > 0 ? report["ends"] : Json();
-    kept = keptNow;
+    ends = heard.ends.IsArray() && heard.ends.Count() > 0 ? heard.ends : Json();
+    kept = heard.kept;
     if (ends.IsArray()) standing = ends[0];
     cutSwitches += !life.switchTo.empty() && diedAtItsStep ? 1 : 0;
     if (round == rounds) break;
+    recentAccounts.Saw(booted, ends);
+    recentAccounts.ForgetOthers(folder);
     damagedNotes += !life.switchTo.empty() && DamageOneFileOfTheNote(folder, random) ? 1 : 0;
     for (const auto& path : RecordFilesIn(folder)) {
       const int saves = SavesIn(path);
@@ -582,8 +921,11 @@ KillCount KillRounds(const LifeChooser& lifeOf) {
   testing::Test::RecordProperty("switchesUndone", switchesUndone);
   testing::Test::RecordProperty("keptChecked", keptChecked);
   testing::Test::RecordProperty("damagedNotes", damagedNotes);
+  testing::Test::RecordProperty("cloudChecks", cloudChecks);
+  testing::Test::RecordProperty("cloudsBehindWithoutASwitch", cloudsBehind);
+  for (const auto& [moment, kills] : killsIn) testing::Test::RecordProperty("killsIn" + moment, kills);
   std::filesystem::remove_all(folder);
-  return {.cutSwitches = cutSwitches, .damagedNotes = damagedNotes};
+  return {.cutSwitches = cutSwitches, .damagedNotes = damagedNotes, .cloudChecks = cloudChecks};
 }
 
 TEST(SuddenDeath, LeavesEveryRecordAndItsCopyReadable) {
@@ -608,6 +950,38 @@ Life BindingLifeOf(int round, RandomStream& random, const Json& /*standing*/) {
 
 TEST(SuddenDeath, ABindingKeepsWhatIsPlayedWhileItUploads) {
   EXPECT_GT(KillRounds(BindingLifeOf).cutSwitches, 0) << "no kill landed inside a binding";
+}
+
+/// A guest binds an account in every game, whose upload arrives while it plays a match, or goes back to an account
+/// whose binding a kill cut short after the upload. In turn it dies at a removal of files, at a step of its saves and
+/// of the switch, or at a moment, each counted from a moment of its life.
+Life MatchLifeOf(int round, RandomStream& random, const Json& /*standing*/) {
+  Life life{.switchTo = Str(round, "-matched"), .coins = 1000 + round, .isBinding = true};
+  MatchPlan plan{.uploadLate = static_cast<float>(random.Int(2, 45)),
+                 .uploadFailsFirst = random.Int(0, 2) == 0,
+                 .isRanked = random.Int(0, 2) == 0,
+                 .taps = random.Int(0, 2) == 0};
+  for (int earlier = round - 1; earlier >= std::max(0, round - 4); --earlier)
+    plan.earlierAccounts.push_back(Str(earlier, "-matched"));
+  constexpr std::array kRemovals{2, 1, 3, 4};
+  constexpr std::array kCounting{Moment::Result, Moment::Back, Moment::Account};
+  if (const int kind = round % 3; kind == 0) {
+    life.dyingRemoval = kRemovals.at(static_cast<std::size_t>(round / 3) % kRemovals.size());
+    plan.dyingIn = Moment::Back;
+  } else if (kind == 1) {
+    life.dyingStep = random.Int(1, 400);
+    plan.dyingIn = kCounting.at(static_cast<std::size_t>(round / 3) % kCounting.size());
+  } else {
+    plan.dyingIn = static_cast<Moment>(random.Int(0, MembersOf<Moment>().Count()));
+  }
+  life.match = std::move(plan);
+  return life;
+}
+
+TEST(SuddenDeath, ABindingWhoseUploadArrivesInAMatchKeepsAllAndTheCloudCatchesUp) {
+  const KillCount count = KillRounds(MatchLifeOf, {.match = MatchPlan{}});
+  EXPECT_GT(count.cutSwitches, 0) << "no kill landed inside a binding";
+  EXPECT_GT(count.cloudChecks, 0) << "the cloud was never seen";
 }
 
 }  // namespace

@@ -50,6 +50,28 @@ class StuckNoteCopy final : public FileSystem {
   }
 };
 
+/// The disk, from which the game is gone as it puts a switch's note in place: nothing reaches it from that rename on.
+class GoneAtTheNote final : public FileSystem {
+ public:
+  void Rename(const std::string& from, const std::string& to) override {
+    isGone = isGone || to.ends_with("/Switch.db");
+    if (isGone) Fail("The game is gone");
+    FileSystem::Rename(from, to);
+  }
+  void Remove(const std::string& path) override {
+    if (isGone) Fail("The game is gone");
+    FileSystem::Remove(path);
+  }
+
+ private:
+  Handle Open(const std::string& path) override {
+    if (isGone) Fail("The game is gone");
+    return FileSystem::Open(path);
+  }
+
+  bool isGone = false;
+};
+
 class Account : public ServicesTest {
  protected:
   void OpenSettings() {
@@ -500,6 +522,30 @@ TEST_F(Account, WhatASwitchOwesTheCloudsOutlivesAKill) {
   Do("wait 3");
   EXPECT_EQ(CoinsInCloud("other"), 5555);
   EXPECT_FALSE(Files().Exists(debt));
+}
+
+// What a switch owes the clouds is put in place just before its note, so a kill may leave the one without the other.
+// The device is then still the guest, and the account has its values; a second login takes the guest there whole.
+TEST_F(Account, ADebtWithoutItsNoteLeavesTheGuestToASecondLogin) {
+  const std::string guest = Server().openKey;
+  Do("server save_data_url delay 2");
+  LogIn("other");
+  Do("frames 3");
+  UserData::SetCoin(7777);
+  GetDevice().files = std::make_shared<GoneAtTheNote>();
+  Do("wait 3");
+  Do("errors");
+  GetDevice().files = nullptr;
+  Restart(drive::Ending::Kill);
+  AwaitBoot();
+  ASSERT_EQ(Server().openKey, guest);
+  Do("wait 3");
+  EXPECT_EQ(CoinsInCloud("other"), 7777);
+  UserData::SetCoin(8888);
+  LogIn("other");
+  AwaitBoot();
+  EXPECT_EQ(Server().openKey, "other");
+  EXPECT_EQ(UserData::GetCoin(), 8888);
 }
 
 TEST_F(Account, ADebtThatNeitherFileGivesIsSetAside) {

@@ -69,6 +69,10 @@ void EnterAccount(const std::string& playerId, const CloudSave& save, const Clou
   const CloudSave owed = OwedTo(playerId, unsent);
   try {
     CloudDebt debt = ServerData::Instance().DebtOfSwitch(playerId, owed);
+    // A debt may be on the disk without the note that would have finished the switch. Till the device has gone over,
+    // the account's cloud is to go on naming the guest that uploaded to it, as a second login knows its own upload by
+    // that.
+    debt.owed.erase({playerId, "UserName", "UserId"});
     RecordManager::BeginSwitch(playerId, RecordsOf(playerId, save), debt.Contents());
     ServerData::Instance().Owe(std::move(debt));
   } catch (const std::exception& error) {
