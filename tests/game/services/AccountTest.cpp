@@ -377,6 +377,29 @@ TEST_F(Account, AnAccountComeBackToBeforeItsCloudHasCaughtUpKeepsItsValues) {
   EXPECT_EQ(UserData::GetCoin(), 5555);
 }
 
+// The save is asked for before the whole upload of the account that is left; what the cloud takes of the device's
+// values meanwhile is in neither, and must not be lost between them.
+TEST_F(Account, AnAccountComeBackToWhileItsCloudCatchesUpKeepsItsValues) {
+  const std::string first = BecomeWeChatAccount();
+  UserData::SetCoin(3333);
+  Do("wait 1");
+  LeaveWhileAFlushFails("second", 5555);
+  ASSERT_NE(CoinsInCloud(first), 5555);
+  Do("server save_data_url delay 8");
+  LogIn(first);
+  Do("wait 1");
+  Do("server up_data_url ok");
+  Do("wait 4");
+  ASSERT_EQ(CoinsInCloud(first), 5555) << "the small upload has arrived";
+  ASSERT_EQ(Server().openKey, "second") << "the whole upload has not";
+  AwaitBoot();
+  ASSERT_EQ(Server().openKey, first);
+  EXPECT_EQ(UserData::GetCoin(), 5555);
+  UserData::SetCoin(UserData::GetCoin() + 10);
+  Do("wait 3");
+  EXPECT_EQ(CoinsInCloud(first), 5565);
+}
+
 // Another upload that arrives says nothing of the switch's own.
 TEST_F(Account, TheSwitchWaitsForItsOwnUploadToArrive) {
   const std::string first = BecomeWeChatAccount();

@@ -104,6 +104,8 @@ struct RecordManager {
                           const List<FileContent>& alongside = {});
   /// Deletes every record and writes the new user's, when a switch has been noted down.
   static void FinishSwitch();
+  /// Whether either file of a switch's note is on the disk.
+  static bool IsSwitchNoted();
   /// An after-frame step: forgets a finished switch once its records are on the disk.
   static void SettleSwitch();
 };

@@ -128,6 +128,10 @@ void RecordManager::FinishSwitch() {
   SettleSwitch();
 }
 
+bool RecordManager::IsSwitchNoted() {
+  return Files().Exists(NotePath()) || Files().Exists(RecordFile::CopyOf(NotePath()));
+}
+
 void RecordManager::SettleSwitch() {
   if (!isSettling || IsFailing()) return;
   try {

@@ -53,13 +53,17 @@ void SettleWhatIsOwed() {
   if (LevelSceneFX::Instance) LevelSceneFX::Instance->CreditUnlanded();
 }
 
-/// The account's save with what this device still owes its cloud laid over it, as that is newer: an account that was
-/// left in this run or the last, whose small uploads have not all been taken.
-CloudSave WithOwed(const std::string& playerId, CloudSave save) {
-  for (const auto& [record, table] : ServerData::Instance().StillOwed(playerId).records) {
+CloudSave LaidOver(CloudSave save, const CloudSave& newer) {
+  for (const auto& [record, table] : newer.records) {
     for (const auto& [key, field] : table) save.records[record].Set(key, field);
   }
   return save;
+}
+
+/// The account's save with what this device still owes its cloud laid over it, as that is newer: an account that was
+/// left in this run or the last, whose small uploads have not all been taken.
+CloudSave WithOwed(const std::string& playerId, const CloudSave& save) {
+  return LaidOver(save, ServerData::Instance().StillOwed(playerId));
 }
 
 /// The device gives way to the account's records whole, or, when it can't note that down first, stays as it was.
@@ -77,8 +81,8 @@ void EnterAccount(const std::string& playerId, const CloudSave& save, const Clou
     ServerData::Instance().Owe(std::move(debt));
   } catch (const std::exception& error) {
     Log::Error(Str("Can't switch the account: ", error.what()));
-    // A rename that failed after the debt's may have left the new debt on the disk.
-    ServerData::Instance().Debt().Save();
+    // A rename that failed after the debt's may have left the new debt on the disk, and the note is taken back.
+    if (!RecordManager::IsSwitchNoted()) ServerData::Instance().Debt().PutBack();
     UIManager::OpenUIWindow<SaveFailedWindow>();
     return;
   }
@@ -150,9 +154,12 @@ void SettingWindow::AtSafeMoment(const Action& steps) {
   }));
 }
 
+/// What the cloud takes of this device's values while the save is on its way is no longer owed when it arrives, and
+/// not in the save either: so it is laid over the save as it was owed when the save was asked for.
 void SettingWindow::FetchSave(const std::string& playerId, const std::function<void(const CloudSave&)>& onArrival) {
-  const auto ifLatest = [this, onArrival, login = loginCount](const CloudSave& save) {
-    if (login == loginCount) onArrival(save);
+  const auto ifLatest = [this, onArrival, login = loginCount,
+                         owed = ServerData::Instance().StillOwed(playerId)](const CloudSave& save) {
+    if (login == loginCount) onArrival(LaidOver(save, owed));
   };
   CloudSave::Fetch(playerId, Weak(ifLatest), KeepAccount);
 }

@@ -84,6 +84,15 @@ void CloudDebt::Save() const {
   }
 }
 
+void CloudDebt::PutBack() const {
+  const bool isInPlace = std::ranges::all_of(Contents(), [this](const FileContent& file) {
+    bool isBlocked = false;
+    const std::optional<std::string> onDisk = copied::ReadBytes(file.path, "CloudDebt", isBlocked);
+    return owed.empty() ? !onDisk && !isBlocked : onDisk == file.bytes;
+  });
+  if (!isInPlace) Save();
+}
+
 CloudDebt ServerData::DebtOfSwitch(const std::string& account, const CloudSave& values) const {
   CloudDebt debt = owedToCloud;
   if (!CanUpload()) return debt;

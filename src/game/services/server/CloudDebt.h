@@ -28,6 +28,8 @@ struct CloudDebt {
   /// Writes what is left, or forgets the debt once it is paid. A failure only logs: what is left is sent once more at
   /// the next start, at worst.
   void Save() const;
+  /// Writes it again where the disk holds another.
+  void PutBack() const;
 
   std::map<Place, Owed> owed;
 };

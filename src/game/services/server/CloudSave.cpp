@@ -380,9 +380,13 @@ CloudSave ServerData::StillOwed(const std::string& player) const {
       }
     }
   }
+  // Each value on its own, so that one that its key can't take leaves the others.
   CloudSave owed;
   for (const auto& [record, values] : entries) {
-    if (auto table = ReadRecord(record, values)) owed.records[record] = std::move(*table);
+    for (const Json::Member& entry : values.Members()) {
+      const auto table = ReadRecord(record, Json::Object({entry}));
+      if (table) owed.records[record].Set(table->begin()->first, table->begin()->second);
+    }
   }
   return owed;
 }
