@@ -350,7 +350,7 @@ TEST_F(RecordsTest, ADamagedCopyIsWrittenBackFromItsFile) {
   }
 }
 
-// A folder that was set aside keeps its name, and the next damage of the same file is set aside past it: saving goes on.
+// A folder that was set aside keeps its name, and the next damage of the file is set aside past it: saving goes on.
 TEST_F(RecordsTest, AFolderSetAsideDoesNotStopTheNextSetAside) {
   for (const bool isCopy : {false, true}) {
     SCOPED_TRACE(isCopy ? "copy" : "file");
