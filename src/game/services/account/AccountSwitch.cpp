@@ -53,6 +53,7 @@ void SettleWhatIsOwed() {
   if (LevelSceneFX::Instance) LevelSceneFX::Instance->CreditUnlanded();
 }
 
+/// The save with the newer values in place of its own.
 CloudSave LaidOver(CloudSave save, const CloudSave& newer) {
   for (const auto& [record, table] : newer.records) {
     for (const auto& [key, field] : table) save.records[record].Set(key, field);

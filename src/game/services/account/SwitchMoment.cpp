@@ -22,8 +22,6 @@ bool SwitchMoment::HasCome() {
                               [](const char* window) { return static_cast<bool>(UIManager::GetUI(window)); });
 }
 
-bool SwitchMoment::IsHolding() { return static_cast<bool>(Instance().held); }
-
 void SwitchMoment::OnFrame() {
   if (held && HasCome()) std::exchange(held, nullptr)();
 }

@@ -15,8 +15,6 @@ class SwitchMoment final : public Service<SwitchMoment> {
   static void Await(Action steps);
   /// In the lobby, with no other scene on its way and no window open that leads into a battle or pays one out.
   static bool HasCome();
-  /// Whether steps are held.
-  static bool IsHolding();
 
   void OnFrame() override;
 

@@ -32,12 +32,6 @@ CloudDebt Parse(const std::string& text) {
   return debt;
 }
 
-void AddEntry(List<std::pair<std::string, Json>>& entries, const std::string& record, const CloudDebt::Owed& owed) {
-  const auto found = std::ranges::find(entries, record, &Json::Member::first);
-  Json& values = (found != entries.end() ? *found : entries.emplace_back(record, Json::Object())).second;
-  values.Set(owed.entry, owed.value);
-}
-
 }  // namespace
 
 std::string CloudDebt::KeyOf(const std::string& entry) {
@@ -99,14 +93,9 @@ CloudDebt ServerData::DebtOfSwitch(const std::string& account, const CloudSave& 
   const auto owe = [&debt](const std::string& player, const std::string& record, const Json::Member& entry, int since) {
     debt.owed[{player, record, CloudDebt::KeyOf(entry.first)}] = {entry.first, entry.second, since};
   };
-  for (const auto& [number, flush] : awaiting) {
-    for (const auto& [record, entries] : flush.entries) {
-      for (const Json::Member& entry : entries.Members()) {
-        if (latestFlush.at(EntryPath(flush.playerId, record, entry.first)) == number)
-          owe(flush.playerId, record, entry, number);
-      }
-    }
-  }
+  ForEachUnanswered([&](const Flush& flush, const std::string& record, const Json::Member& entry) {
+    owe(flush.playerId, record, entry, flush.number);
+  });
   // The next flush carries these.
   for (const auto& [record, entries] : upDataCache) {
     for (const Json::Member& entry : entries.Members()) owe(openKey, record, entry, flushCount + 1);
@@ -122,16 +111,14 @@ void ServerData::Owe(CloudDebt debt) { owedToCloud = std::move(debt); }
 void ServerData::PayFromFlush(const Flush& flush) {
   awaiting.erase(flush.number);
   bool isPaid = false;
-  for (const auto& [record, entries] : flush.entries) {
-    for (const auto& [entry, value] : entries.Members()) {
-      const auto owed = owedToCloud.owed.find({flush.playerId, record, CloudDebt::KeyOf(entry)});
-      if (owed == owedToCloud.owed.end() || owed->second.since > flush.number) continue;
-      // A later flush carries a newer value, and it may not arrive.
-      if (latestFlush.at(EntryPath(flush.playerId, record, entry)) != flush.number) continue;
-      owedToCloud.owed.erase(owed);
-      isPaid = true;
-    }
-  }
+  ForEachEntry(flush, [&](const std::string& record, const Json::Member& entry) {
+    const auto owed = owedToCloud.owed.find({flush.playerId, record, CloudDebt::KeyOf(entry.first)});
+    if (owed == owedToCloud.owed.end() || owed->second.since > flush.number) return;
+    // A later flush carries a newer value, and it may not arrive.
+    if (!CarriesLast(flush, record, entry.first)) return;
+    owedToCloud.owed.erase(owed);
+    isPaid = true;
+  });
   if (isPaid) owedToCloud.Save();
 }
 
@@ -165,16 +152,14 @@ void ServerData::SendDebtOfOthers() {
   std::map<std::string, Entries> byPlayer;
   for (const auto& [place, owed] : owedToCloud.owed) {
     const auto& [player, record, key] = place;
-    if (player != openKey) AddEntry(byPlayer[player], record, owed);
+    if (player != openKey) SetEntry(byPlayer[player], record, owed.entry, owed.value);
   }
   for (auto& [player, entries] : byPlayer) {
     const Flush flush{++flushCount, player, std::move(entries)};
-    for (const auto& [record, values] : flush.entries) {
-      for (const auto& [entry, value] : values.Members()) {
-        latestFlush[EntryPath(player, record, entry)] = flush.number;
-        owedToCloud.owed.at({player, record, CloudDebt::KeyOf(entry)}).since = flush.number;
-      }
-    }
+    MarkLatest(flush);
+    ForEachEntry(flush, [this, &flush](const std::string& record, const Json::Member& entry) {
+      owedToCloud.owed.at({flush.playerId, record, CloudDebt::KeyOf(entry.first)}).since = flush.number;
+    });
     SendFlush(flush);
   }
 }

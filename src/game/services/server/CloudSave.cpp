@@ -261,9 +261,38 @@ void ServerData::UpUserData(const std::string& record, const std::string& key, b
 }
 
 void ServerData::Queue(const std::string& record, const std::string& entry, Json value) {
-  const auto found = std::ranges::find(upDataCache, record, &Json::Member::first);
-  Json& entries = (found != upDataCache.end() ? *found : upDataCache.emplace_back(record, Json::Object())).second;
-  entries.Set(entry, std::move(value));
+  SetEntry(upDataCache, record, entry, std::move(value));
+}
+
+void ServerData::SetEntry(Entries& entries, const std::string& record, const std::string& entry, Json value) {
+  const auto found = std::ranges::find(entries, record, &Json::Member::first);
+  Json& values = (found != entries.end() ? *found : entries.emplace_back(record, Json::Object())).second;
+  values.Set(entry, std::move(value));
+}
+
+void ServerData::ForEachEntry(const Flush& flush,
+                              const std::function<void(const std::string&, const Json::Member&)>& step) {
+  for (const auto& [record, entries] : flush.entries) {
+    for (const Json::Member& entry : entries.Members()) step(record, entry);
+  }
+}
+
+bool ServerData::CarriesLast(const Flush& flush, const std::string& record, const std::string& entry) const {
+  return latestFlush.at(EntryPath(flush.playerId, record, entry)) == flush.number;
+}
+
+void ServerData::MarkLatest(const Flush& flush) {
+  ForEachEntry(flush, [this, &flush](const std::string& record, const Json::Member& entry) {
+    latestFlush[EntryPath(flush.playerId, record, entry.first)] = flush.number;
+  });
+}
+
+void ServerData::ForEachUnanswered(const EntryStep& step) const {
+  for (const auto& [number, flush] : awaiting) {
+    ForEachEntry(flush, [&](const std::string& record, const Json::Member& entry) {
+      if (CarriesLast(flush, record, entry.first)) step(flush, record, entry);
+    });
+  }
 }
 
 void ServerData::LateUpdate() {
@@ -276,9 +305,7 @@ bool ServerData::CanUpload() const { return !DebugPCWindow::IsPCGM && !openKey.e
 void ServerData::UpData(bool /*force*/) {
   if (upDataCache.empty()) return;
   const Flush flush{++flushCount, openKey, std::exchange(upDataCache, {})};
-  for (const auto& [record, entries] : flush.entries) {
-    for (const auto& [entry, value] : entries.Members()) latestFlush[EntryPath(openKey, record, entry)] = flush.number;
-  }
+  MarkLatest(flush);
   SendFlush(flush);
 }
 
@@ -311,9 +338,8 @@ void ServerData::SendUpData(const Flush& flush, const std::string& body) {
 void ServerData::Resend(Flush flush) {
   for (auto& [record, entries] : flush.entries) {
     auto current = entries.Members();
-    std::erase_if(current, [&, &name = record](const Json::Member& entry) {
-      return latestFlush.at(EntryPath(flush.playerId, name, entry.first)) != flush.number;
-    });
+    std::erase_if(current,
+                  [&, &name = record](const Json::Member& entry) { return !CarriesLast(flush, name, entry.first); });
     entries = ObjectOf(current);
   }
   std::erase_if(flush.entries, [](const Json::Member& record) { return record.second.Count() == 0; });
@@ -372,14 +398,9 @@ CloudSave ServerData::StillOwed(const std::string& player) const {
   for (const auto& [place, owed] : owedToCloud.owed) {
     if (std::get<0>(place) == player) entries[std::get<1>(place)].Set(owed.entry, owed.value);
   }
-  for (const auto& [number, flush] : awaiting) {
-    if (flush.playerId != player) continue;
-    for (const auto& [record, values] : flush.entries) {
-      for (const auto& [entry, value] : values.Members()) {
-        if (latestFlush.at(EntryPath(player, record, entry)) == number) entries[record].Set(entry, value);
-      }
-    }
-  }
+  ForEachUnanswered([&](const Flush& flush, const std::string& record, const Json::Member& entry) {
+    if (flush.playerId == player) entries[record].Set(entry.first, entry.second);
+  });
   // Each value on its own, so that one that its key can't take leaves the others.
   CloudSave owed;
   for (const auto& [record, values] : entries) {

@@ -130,8 +130,21 @@ class ServerData final : public Singleton<ServerData> {
     Entries entries;
   };
 
+  /// One entry of a flush, with its record.
+  using EntryStep = std::function<void(const Flush& flush, const std::string& record, const Json::Member& entry)>;
+
   /// Names an entry of a player's.
   static std::string EntryPath(const std::string& playerId, const std::string& record, const std::string& entry);
+  static void SetEntry(Entries& entries, const std::string& record, const std::string& entry, Json value);
+  /// Each entry of the flush, in its order.
+  static void ForEachEntry(const Flush& flush,
+                           const std::function<void(const std::string&, const Json::Member&)>& step);
+  /// Whether no later flush has carried that entry of the flush's player.
+  bool CarriesLast(const Flush& flush, const std::string& record, const std::string& entry) const;
+  /// Makes the flush the last to carry each of its entries.
+  void MarkLatest(const Flush& flush);
+  /// Each entry that an unanswered flush carries last, and so may still not reach the cloud.
+  void ForEachUnanswered(const EntryStep& step) const;
 
   void LogIn(const std::string& id);
   void Queue(const std::string& record, const std::string& entry, Json value);
